@@ -1,0 +1,14 @@
+#include "engine/app/engine.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
+int main() {
+    try {
+        Engine engine({.title = "Zellbury", .dataFolder = Files::UserDataFolder("Zellbury")});
+        engine.Run();
+        return 0;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return 1;
+    }
+}
