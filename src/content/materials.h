@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/gfx/resources.h"
+#include "engine/math/color.h"
+#include "graph/voxel_type.h"
+
+namespace Vellmark {
+
+// The plaster colours, by VoxelType. The first three are free.
+inline constexpr std::array<Color, kPaletteColorCount> kPaletteColors{
+    Rgb(0xE4705E), Rgb(0xDCE0AE), Rgb(0x72A5D2), Rgb(0xF3C95F), Rgb(0xF09D5A),
+    Rgb(0xF2ADA6), Rgb(0xB85467), Rgb(0xAE94C8), Rgb(0x5B76AE), Rgb(0xA9D5DE),
+    Rgb(0x58ADA0), Rgb(0x8DB56F), Rgb(0xB98C6A), Rgb(0x8E96A3), Rgb(0xF5EDDD)};
+
+// Every material of the world. Make one set for a scene and hand it round: meshes are merged, and
+// recognised, by the material that they share.
+struct WorldMaterials {
+    WorldMaterials();
+
+    // These paint by "content/surfaces.h".
+    MaterialPtr house;        // all architecture above the water, quays too; the sea mirrors it
+    MaterialPtr mirrorHouse;  // that mirror image
+    MaterialPtr fence;        // railings and the like: neither mirrored nor lit up by the hover
+    MaterialPtr water;        // what stands below the water line, fading with depth
+    MaterialPtr prop;         // windows, doors, lamps, plants
+    MaterialPtr cloth;        // laundry: seen from both sides, and stirred by the wind
+    MaterialPtr animal;       // seen from both sides; neither bounces nor casts a shadow
+
+    // A garland's ribbon, from which it cuts pennants and their string. The fraction of u runs
+    // across a pennant from kFlagUv.x to kFlagUv.z.
+    MaterialPtr flags;
+    static constexpr float4 kFlagUv{0.25f, 0, 0.75f, 0};
+
+    // Lit pieces with normals, in the colour of the block type that is their vertex colour's red
+    // times the width of "_MaterialTex".
+    MaterialPtr debris;
+
+    MaterialPtr grid;
+    MaterialPtr hover;
+    MaterialPtr sand;
+    MaterialPtr surf;
+    MaterialPtr sea;
+    MaterialPtr sky;
+    MaterialPtr grain;  // the faint noise over a screenshot
+};
+
+}  // namespace Vellmark

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "render/shore_strip.h"
+
+class MeshRenderer;
+
+namespace Vellmark {
+
+class WorldMaster;
+
+// Lays sand and surf along the water line of the lowest cells' modules.
+class Sandbanker final : public UniqueComponent {
+public:
+    enum class State : uint8_t { Reset, Gather, Smooth, ApplyWater, ApplySand, Done };
+
+    WorldMaster* master = nullptr;
+    MeshRenderer* sandMf = nullptr;
+    MeshRenderer* waterMf = nullptr;
+
+    State state = State::Reset;  // the next stage to run
+    ShoreStrip strip;
+
+    void OnStart();
+    // The next Iterate starts over. The former shoreline shows until the new one is ready.
+    void Reset() { state = State::Reset; }
+    // Also empties both meshes.
+    void Clear();
+    // Runs one whole stage; false when none was left.
+    bool Iterate();
+
+    void OnEnable() override { Reset(); }
+
+private:
+    void Gather();
+};
+
+}  // namespace Vellmark
