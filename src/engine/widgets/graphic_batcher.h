@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/graphics.h"
+#include "engine/widgets/graphic.h"
+
+// Merges graphics into few meshes. A graphic joins the earliest mesh of its own kind that it can
+// reach without passing under something that it overlaps.
+class GraphicBatcher {
+public:
+    void Clear() { used_ = 0; }
+    // From back to front. `clip` is in pixels.
+    void Add(Graphic& graphic, float pixelsPerUnit, float alpha, const Rect& clip);
+    void Draw(CommandBuffer& commands) const;
+
+private:
+    struct Kind {
+        MaterialPtr material;
+        TexturePtr texture;
+        PixelRect clip;
+        bool operator==(const Kind&) const = default;
+    };
+
+    struct Batch {
+        Kind kind;
+        MeshPtr mesh = std::make_shared<Mesh>();
+        std::vector<Rect> covered;
+    };
+
+    MaterialPtr PlainMaterial(bool textured);
+    Batch& BatchFor(const Kind& kind, const Rect& area);
+
+    std::vector<Batch> batches_;  // kept for their memory; the first `used_` count
+    size_t used_ = 0;
+    MaterialPtr textured_, flat_;
+};
