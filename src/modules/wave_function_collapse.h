@@ -45,6 +45,9 @@ public:
     void LaterUpdate();
 
 private:
+    static constexpr int kStampsPerGeneration = 4;
+    static constexpr int kRefilled = 1;
+
     struct Propagation {
         Qube* qube;
         uint16_t propagationIndex;  // the stamp it was made for
@@ -80,15 +83,18 @@ private:
 
     void Stamp(Qube& qube, int stamp);
     void AbandonPass();
-    Qube::Relation6 Relations(const Qube& qube, uint8_t sides) const;
+    static bool IsYetToBeReached(const Qube* neighbor, const Qube& from);
 
     void ServeUpdate(Propagation entry);
+    // Returns the sides across which the change has to spread.
+    uint8_t RefillChangedQube(Qube& qube);
     void ServeRemoveNeighbor(Propagation entry);
-    void ServeLastRemoval(LastRemovedStruct entry);
     void ServePropagation(Propagation entry);
+
     // Returns the qube's new `sideVariationMask`.
     uint8_t FillQubePossibilities(Qube& qube);
     void ValidateOppositeModules(const Qube& qube, const Qube::Relation6& relations);
+    void ServeLastRemoval(LastRemovedStruct entry);
     // True when a neighbour has to be pruned because of it.
     bool RemovePossibleModule(Qube& qube, int index, const Qube::Relation6& relations);
 
@@ -96,6 +102,7 @@ private:
     bool IterateCollapse();
     void Narrow(Qube& qube, uint8_t sides);
     void MaybeQueueQubeForRebuilding(Qube& qube);
+    const Graphs::OrientedModuleSides& CandidateToShow(const Qube& qube) const;
 
     void ServeDecorUpdate(Propagation entry);
     void ServeLastDecorRemoval(LastRemovedStruct entry);
