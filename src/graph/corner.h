@@ -49,6 +49,7 @@ public:
 
     // Whether its squares are made and its blocks written into their qubes.
     bool integrated() const { return colliderMesh != nullptr; }
+    bool unused() const { return !integrated() && squares.empty() && voxels().empty(); }
     // From the lowest up.
     ChildComponents<Voxel> voxels() const { return ChildComponents<Voxel>(node()); }
     float2 planePos() const {

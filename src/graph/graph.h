@@ -160,20 +160,23 @@ public:
 
 private:
     // graph.cpp
+    static std::string Describe(int2 hexPos);
+    int SquareIndexAt(float3 pos) const;
     void IntegrateQueuedCorners();
     void HandQubesToSolver();
-    void TrimFlowDatas(Corner& corner) const;
+    static void TrimFlowDatas(Corner& corner);
 
     // graph_corners.cpp
     Corner& GetOrCreateCorner(int2 hexPos);
     bool IntegrateCorner(Corner& corner);
     void DropInvalidCorner(Corner& corner);
     Square& GetOrCreateSquare(const Quads::Quad& quad);
+    Square& TakeSquare(float3 position);
     void LinkEdge(Square& square, int edge);
     void DisintegrateCorner(Corner& corner);
     void ReleaseSquare(Square& square);
     void UnlinkEdge(Square& square, int edge);
-    void ReleaseCornerIfUnused(Corner& corner);
+    void ReleaseCorner(Corner& corner);
 
     // graph_edits.cpp
     Voxel& GetVoxel();
@@ -186,10 +189,12 @@ private:
 
     // graph_qubes.cpp
     Qube& AddQube(Square& square);
+    Qube& TakeQube();
     void RemoveEmptyQubes(Square& square);
     void PlaceShadowQuad(const Qube& qube);
     void HideShadowQuad(const Qube& qube);
     void TextureShadowQuad(const Qube& qube);
+    void BakeShadowMesh();
 
     // graph_bounds.cpp
     void NoteColumnOpened(int2 hexPos);
@@ -203,6 +208,7 @@ private:
     void PublishBounds();
 
     // graph_saving.cpp
+    void EnterLoadState(LoadState state);
     void ListRemovals();
     bool IterateClearQubes();
     void ListDifferences(const SaveData& saveData);

@@ -43,8 +43,9 @@ public:
 
     // The number of one of its corners.
     int IndexOf(const Corner& corner) const;
-    // The key of Graph::squareDict.
+    // The keys of Graph::squareDict and Graph::edgeDict.
     int2 hexPosSum() const;
+    int2x2 EdgeKey(int edge) const;
     std::array<float2, 4> cornerPlanePositions() const;
     // By level.
     ChildComponents<Qube> qubes() const { return ChildComponents<Qube>(node()); }

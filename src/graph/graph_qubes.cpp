@@ -1,0 +1,128 @@
+// The coming and going of qubes, and of their quads in the shadow mesh.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/bitwise.h"
+#include "core/extra_math.h"
+#include "core/scene_functions.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/texture.h"
+#include "graph/graph.h"
+#include "modules/module_builder.h"
+#include "modules/wave_function_collapse.h"
+#include "render/ao_baker.h"
+#include "render/sandbanker.h"
+#include "world/world_master.h"
+
+namespace Vellmark::Graphs {
+
+using namespace Qz::Utils;
+
+namespace {
+
+constexpr uint8_t kWaterRing = 0x0F;
+// What stands for Empty in the look-up texture.
+constexpr int kUncovered = 16;
+// The texels of one entry there, in the order of a square's corners.
+constexpr std::array<int2, 4> kEntryTexels{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
+bool HoldsBlocks(const Qube& qube) {
+    return qube.voxelCount != (qube.level() == 0 ? kWaterRing : 0);
+}
+
+// Where the square's top qube can have neighbours.
+uint8_t TopQubeSideMask(const Square& square) {
+    uint8_t mask = 1 << Qube::kBottom;
+    for (int edge = 0; edge < 4; ++edge) Bitwise::SetBit(mask, edge, square.q[edge].square);
+    return mask;
+}
+
+int FirstShadowVertex(const Qube& qube) {
+    return 4 * static_cast<int>(qube.index);
+}
+
+// Of no size yet.
+void AppendShadowQuad(MeshData& mesh) {
+    const int first = mesh.vertexCount();
+    mesh.positions.resize(first + 4);
+    mesh.uv0.resize(first + 4);
+    for (const int corner : {0, 1, 2, 2, 3, 0}) mesh.triangles.push_back(first + corner);
+}
+
+}  // namespace
+
+// On top of the square's others, and without blocks.
+Qube& Graph::AddQube(Square& square) {
+    const int level = square.qubes().size();
+    Qube& qube = TakeQube();
+    qube.node().SetLocalPosition(float3(0, level, 0));
+    qube.node().SetParent(square.node());
+    qube.lastPropagation = 0;
+    for (int k = 0; k < 4; ++k) {
+        qube.SetCornerValue(k, level == 0 ? VoxelType::Water : VoxelType::Empty);
+    }
+    if (level > 0) PlaceShadowQuad(qube);
+    return qube;
+}
+
+// The qube is still in the pool.
+Qube& Graph::TakeQube() {
+    if (qubePool->childCount() > 0) {
+        Qube& parked = qubePool->lastChild().Get<Qube>();
+        ++parked.existanceIndex;
+        return parked;
+    }
+    Qube& qube = SceneFunctions::GetNewObject<Qube>(fmt::format("Qube {}", qubeIterator), *qubePool);
+    qube.index = qubeIterator++;
+    AppendShadowQuad(shadowMesh->Edit());
+    return qube;
+}
+
+void Graph::RemoveEmptyQubes(Square& square) {
+    const auto qubes = square.qubes();
+    while (!qubes.empty() && !HoldsBlocks(qubes.back())) {
+        Qube& qube = qubes.back();
+        master->waveFunctionCollapse->QubeRemoved(qube, TopQubeSideMask(square));
+        if (qube.level() == 0 && !qube.empty()) master->sandbanker->Reset();
+        HideShadowQuad(qube);
+        master->moduleBuilder->MarkQubeForDeconstruction(qube);
+        ++qube.existanceIndex;
+    }
+}
+
+// The shadow mesh is edited where it lies: copying it would cost every edit the whole town.
+void Graph::PlaceShadowQuad(const Qube& qube) {
+    const float foot = qube.level() - 0.5f;
+    auto vertex = shadowMesh->Edit().positions.begin() + FirstShadowVertex(qube);
+    for (const float2& corner : qube.square().cornerPlanePositions()) {
+        *vertex++ = ExtraMath::GetXYZfromXZ(corner, foot);
+    }
+}
+
+void Graph::HideShadowQuad(const Qube& qube) {
+    std::fill_n(shadowMesh->Edit().positions.begin() + FirstShadowVertex(qube), 4, float3(0));
+}
+
+void Graph::TextureShadowQuad(const Qube& qube) {
+    const AoBaker& baker = *master->aoBaker;
+    int entry = 0;
+    for (int k = 0; k < 4; ++k) {
+        const bool covered = qube.CornerValue(k) != VoxelType::Empty;
+        entry += baker.powers[k] * (covered ? qube.cornerValues[k] : kUncovered);
+    }
+
+    const Texture& lookUp = *baker.marchingSquaresTex;
+    const int2 first(2 * entry % lookUp.width(), 2 * (2 * entry / lookUp.width()));
+    auto uv = shadowMesh->Edit().uv0.begin() + FirstShadowVertex(qube);
+    for (const int2& texel : kEntryTexels) {
+        *uv++ = (float2(first + texel) + 0.5f) * lookUp.texelSize();
+    }
+}
+
+void Graph::BakeShadowMesh() {
+    shadowMesh->SetBounds(shadowMeshBounds);
+    master->aoBaker->BakeAo();
+}
+
+}  // namespace Vellmark::Graphs
