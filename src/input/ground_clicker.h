@@ -26,7 +26,7 @@ public:
     VoxelType currentVoxelType = VoxelType::Red;
     // By the last tap that tried to add.
     Voxel* lastAddedVoxel = nullptr;
-    // Taps may add. Off from a drag or a second finger until the next release.
+    // Taps may add. Off from a drag or a second finger until all is released.
     bool Limit = true;
 
     void OnPointerEnter(const PointerEvent& event) override;
@@ -49,7 +49,6 @@ private:
     void PickColor() const;
     void Remove() const;
     void Add();
-    bool WithinLimits() const;
     void Fling() const;
 
     bool hovered = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/gfx/resources.h"
-#include "engine/math/shapes.h"
+#include "engine/math/vectors.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -28,13 +28,9 @@ public:
     Routine CaptureRoutine(const RectTransform* frame, int width, int height, Format format);
 
 private:
-    struct Shot {
-        RenderTexturePtr small, big;
-        PixelRect area;  // the picture's place in `small`
-    };
-
-    Shot Aim(int2 size, float fieldOfViewFactor) const;
-    void Render(const Shot& shot) const;
+    float2 GameViewSize() const;
+    // The picture lies in the middle of the result.
+    RenderTexturePtr Render(int2 size, float fieldOfViewFactor) const;
 };
 
 }  // namespace Vellmark

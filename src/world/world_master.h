@@ -155,7 +155,8 @@ public:
     // Has the town rebuilt after a change.
     void ResetState();
 
-    // Replaces the town and the camera's pose over the following frames.
+    // Replaces the town and the camera's pose over the following frames. An unacceptable record is
+    // logged and changes nothing.
     void Load(const SaveData& town);
     // The same from a text code, keeping the pose last loaded. A bad code changes nothing.
     bool Load(std::string_view code);
