@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <unordered_map>
 
 #include "core/hex/hex_math.h"
@@ -114,8 +113,8 @@ public:
 
 private:
     GridBit& MakeBit(int2 bitPos);
-    void RestartBit(GridBit& bit);
-    void MotivateBitChildren(GridBit& bit);
+    GridBit& NewBit();
+    GridBit& RecycleBit(GridBit& bit);
     void UnmotivateBitChildren(const GridBit& bit);
     void MotivatePatch(int2 patchPos);
     void UnmotivatePatch(int2 patchPos);
@@ -128,11 +127,12 @@ private:
         return *clusterDict.at(bit.hexPos + GetClusterOffset(corner));
     }
     GridBit* FindWantedBit(int2 bitPos) const;
+    const GridBit* FinishBit(int2 bitPos, const Budget& keepGoing);
     bool IsReady(const GridBit& bit) const { return bit.done() && PatchAt(bit.hexPos).done; }
 
     void MergePatches(HexCluster& cluster) const;
     void RelaxCluster(HexCluster& cluster, const Budget& keepGoing);
-    void AwaitClusters(GridBit& bit, const Budget& keepGoing);
+    bool AwaitClusters(GridBit& bit, const Budget& keepGoing);
     void ComposeBit(GridBit& bit) const;
     void BuildOverlay(const GridBit& bit) const;
     void ReturnOverlay(const GridBit& bit) const;

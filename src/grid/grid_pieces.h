@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/math/vectors.h"
 #include "engine/scene/component.h"
+#include "grid/quad.h"
 
 namespace Vellmark::Quads::GridGeneration {
 
@@ -67,5 +67,22 @@ public:
     bool done() const { return state == State::Done; }
     bool needsClusters() const { return state <= State::Compose; }
 };
+
+// One of the patch's quads, at the positions that its bit gives them.
+inline Quads::Quad MakeQuad(const Quads::GridGeneration::HexPatch& patch, const GridBit& bit,
+                            int index) {
+    const uint8_t* v = &patch.quads[4 * index];
+    const auto& hex = patch.verts;
+    const auto& plane = bit.verts;
+    return {static_cast<uint8_t>(index),
+            hex[v[0]],
+            hex[v[1]],
+            hex[v[2]],
+            hex[v[3]],
+            plane[v[0]],
+            plane[v[1]],
+            plane[v[2]],
+            plane[v[3]]};
+}
 
 }  // namespace Vellmark
