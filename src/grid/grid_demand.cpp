@@ -137,7 +137,7 @@ void GridGenerator::MotivateCluster(int2 clusterPos) {
     HexCluster& cluster = Obtain(clusters, clusterDict, clusterPos);
     if (cluster.motivations.AddMotivation() > 1 || cluster.done) return;
     cluster.patchCount = 0;
-    for (const int2 patchPos : GetClusterPatches(clusterPos)) MotivatePatch(patchPos);
+    for (const int2& patchPos : GetClusterPatches(clusterPos)) MotivatePatch(patchPos);
 }
 
 void GridGenerator::UnmotivateCluster(HexCluster& cluster) {
@@ -146,7 +146,7 @@ void GridGenerator::UnmotivateCluster(HexCluster& cluster) {
 }
 
 void GridGenerator::UnmotivateClusterChildren(const HexCluster& cluster) {
-    for (const int2 patchPos : GetClusterPatches(cluster.hexPos)) UnmotivatePatch(patchPos);
+    for (const int2& patchPos : GetClusterPatches(cluster.hexPos)) UnmotivatePatch(patchPos);
 }
 
 }  // namespace Vellmark

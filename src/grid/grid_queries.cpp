@@ -138,7 +138,7 @@ Quad GridGenerator::GetQuad(float2 planePos) const {
     // A quad's lowest corner lies about half a unit below its middle.
     const float cost = GetVertCost(HexMath::GetHex2(hexPos)) - 0.5f;
 
-    for (const int2 centre : PatchesNearestFirst(hexPos)) {
+    for (const int2& centre : PatchesNearestFirst(hexPos)) {
         const GridBit* bit = FindReadyBit(centre);
         if (!bit || !ExtraMath::Contains(reach, HexMath::GetHex3(centre))) continue;
         const HexPatch& patch = PatchAt(centre);

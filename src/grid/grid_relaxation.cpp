@@ -4,6 +4,7 @@
 
 #include "core/extra_math.h"
 #include "core/pools.h"
+#include "engine/scene/node.h"
 #include "grid/grid_generator.h"
 #include "grid/plane_angle.h"
 
@@ -113,7 +114,7 @@ void GridGenerator::MergePatches(HexCluster& cluster) const {
     const auto patchPositions = GetClusterPatches(cluster.hexPos);
     for (int i = 0; i < 3; ++i) {
         cluster.patchVertOffsets[i] = static_cast<int>(cluster.vertIndexes.size());
-        for (const int2 vert : PatchAt(patchPositions[i]).verts) {
+        for (const int2& vert : PatchAt(patchPositions[i]).verts) {
             const auto [entry, isNew] = indices.try_emplace(vert, cluster.relaxedVerts.size());
             if (isNew) cluster.relaxedVerts.push_back(HexToPlane(vert));
             cluster.vertIndexes.push_back(entry->second);
@@ -145,7 +146,7 @@ void GridGenerator::IterateBit(GridBit& bit, const Budget& keepGoing) {
             if (AwaitClusters(bit, keepGoing)) bit.state = State::Verts;
             break;
         case State::Verts:
-            for (const int2 vert : patch.verts) bit.verts.push_back(HexToPlane(vert));
+            for (const int2& vert : patch.verts) bit.verts.push_back(HexToPlane(vert));
             bit.state = State::Relax;
             break;
         case State::Relax:
