@@ -25,7 +25,7 @@ struct Touch {
 // brings a move, a press and a release together, they are handed out over successive frames.
 //
 // The first touch also moves the mouse position and counts as the left button. A turn of the wheel
-// that no ScrollHandler takes appears as a pinch of two fingers, in the next physics step only.
+// that no ScrollHandler takes appears as two fingers, which pinch in the next physics step.
 class Input : public SoleInstance<Input> {
 public:
     using Keystroke = std::variant<KeyChanged, TextTyped>;
@@ -57,6 +57,7 @@ private:
         void Set(bool down);
     };
 
+    bool IsButton(MouseButton button, bool ButtonState::*state) const;
     void BeginFrame();
     void ForgetLastFrame();
     // Each returns false when the event has to wait for the next frame.

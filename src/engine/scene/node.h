@@ -177,6 +177,8 @@ private:
     std::unique_ptr<Node> CopyTree(CopyMap& copies) const;
     void RefreshActivation();
     void SpreadActivation(std::vector<Component*>& affected);
+    quaternion RotationOfChild(quaternion rotation) const;
+    void TakePoseUnder(const Node& parent);
     void MarkPoseStale();
     void NotifyComponents();
     void RecomputeLocalToWorld() const;

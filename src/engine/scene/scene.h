@@ -53,7 +53,9 @@ private:
     struct RunningRoutine {
         Component* owner;  // null once stopped
         Routine routine;
-        int lastFrame;
+        int startFrame;
+
+        bool over() const { return !owner || routine.done(); }
     };
 
     void BeginFrame();

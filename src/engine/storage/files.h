@@ -26,6 +26,8 @@ public:
         std::filesystem::file_time_type lastWrite;
     };
 
+    static constexpr size_t kMaxFileSize = size_t{256} << 20;
+
     enum class WriteStep { Create, Write, Sync, Close, Rename };
 
     // Makes the data folder if need be.
@@ -39,7 +41,7 @@ public:
     static const Path& dataFolder() { return Instance()->dataFolder_; }
     static const Path& assetFolder() { return Instance()->assetFolder_; }
 
-    // Nothing when it is no regular file or cannot be read.
+    // Nothing when it is no regular file, is larger than kMaxFileSize or cannot be read.
     static std::optional<std::string> Read(const Path& file);
     // Throws AssetError.
     static std::string ReadAsset(std::string_view assetPath);

@@ -26,6 +26,8 @@ private:
     friend class Engine;
     using Value = std::variant<int, std::string>;
 
+    template <class T>
+    const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     bool Parse(std::string_view text);
     void SetAside();
