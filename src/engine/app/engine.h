@@ -5,14 +5,8 @@
 #include <string>
 
 #include "engine/base/time.h"
+#include "engine/gfx/draw_stats.h"
 #include "engine/gfx/picture.h"
-
-// What went to the graphics device.
-struct DrawStats {
-    int draws = 0;
-    int64_t triangles = 0;
-    int64_t uploadedVertices = 0;
-};
 
 struct EngineSetup {
     enum class Output {
@@ -55,6 +49,7 @@ private:
     struct Services;
 
     void RunPhysicsSteps(int count);
+    void Draw();
 
     std::unique_ptr<Services> services_;
 };

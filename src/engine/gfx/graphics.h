@@ -9,7 +9,7 @@
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/texture.h"
 
-struct RenderPass;
+class RenderPass;
 
 // A list of drawing commands. Meshes, materials and globals are read when it is executed. It starts
 // on the screen, with identity matrices.

@@ -23,6 +23,7 @@ struct MeshData {
     std::vector<int> triangles;     // three indices each, clockwise seen from the front
 
     int vertexCount() const { return static_cast<int>(positions.size()); }
+    int indexCount() const { return static_cast<int>(triangles.size()); }
     // Keeps the memory.
     void Clear();
 };

@@ -31,6 +31,8 @@ private:
     friend class Batcher;
     friend class Mesh;
 
+    static constexpr int kNever = -1000;
+
     void WatchMesh();
     void UnwatchMesh();
 
@@ -46,5 +48,5 @@ private:
     Batch* batch_ = nullptr;
     int slot_ = -1;
     int changedSlot_ = -1;
-    int lastChangeFrame_ = -1000;
+    int lastChangeFrame_ = kNever;
 };

@@ -3,6 +3,8 @@
 #include "engine/gfx/resources.h"
 #include "engine/scene/component.h"
 
+class Batcher;
+
 // Shines along its node's z and keeps a shadow map of all that casts, drawn again only when that
 // changes. Shaders get "_SunDirection" (towards the sun), "_ShadowMap", "_ShadowMatrix" (from the
 // world to the map's 0 to 1, depth in z) and "_ShadowTexel" (x: a texel's share of the map; y: its
@@ -13,4 +15,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnNodeChanged() override { drawnRevision_ = -1; }
+
+private:
+    friend class Renderer;
+
+    // A map drawn within the last `lagFrames` frames is left as it is for now.
+    void RefreshShadows(Batcher& batcher, int lagFrames);
+
+    RenderTexturePtr map_;
+    int drawnRevision_ = -1;
+    int drawnFrame_ = 0;
 };

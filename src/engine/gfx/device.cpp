@@ -1,0 +1,112 @@
+#include "engine/gfx/device.h"
+
+#include <bit>
+
+#include <fmt/format.h>
+
+#include "engine/gfx/mesh.h"
+
+namespace {
+
+// Truncates, and flushes what is too small. The library's exact conversion is several times slower.
+uint16_t ToHalf(float value) {
+    const auto bits = std::bit_cast<uint32_t>(value);
+    const int magnitude = static_cast<int>((bits & 0x7FFFFFFF) >> 13) - ((127 - 15) << 10);
+    return static_cast<uint16_t>((bits >> 16 & 0x8000) |
+                                 (magnitude < 1 << 10 ? 0 : std::min(magnitude, 0x7BFF)));
+}
+
+glm::i8vec4 PackNormal(float3 normal) {
+    const float squared = LengthSquared(normal);
+    if (!(squared > 1e-30f && squared < 1e30f)) return glm::i8vec4(0);
+    return glm::i8vec4(int4(normal * (127.4f / std::sqrt(squared)), 0));
+}
+
+// Turns normals as the matrix turns surfaces, whatever its scale.
+float3x3 NormalMatrix(const float4x4& matrix) {
+    const float3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
+    const float3x3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    return Mirrors(matrix) ? -cofactors : cofactors;
+}
+
+// Calls `pack` for each vertex, if the mesh has that list.
+template <class T, class Pack>
+void PackChannel(const std::vector<T>& values, std::span<Vertex> vertices, Pack pack) {
+    if (values.size() != vertices.size()) return;
+    for (size_t i = 0; i < values.size(); ++i) pack(vertices[i], values[i]);
+}
+
+}  // namespace
+
+PackedGeometry& PackedGeometry::Scratch(int firstVertex) {
+    static PackedGeometry scratch;
+    scratch.vertices.clear();
+    scratch.indices.clear();
+    scratch.firstVertex = firstVertex;
+    return scratch;
+}
+
+void PackedGeometry::Append(const MeshData& mesh, const float4x4& matrix) {
+    const auto base = static_cast<uint32_t>(firstVertex + vertices.size());
+    vertices.resize(vertices.size() + mesh.positions.size(), {.color = Color32(255)});
+    const auto added = std::span(vertices).last(mesh.positions.size());
+    const float3x3 normalMatrix = NormalMatrix(matrix);
+
+    PackChannel(mesh.positions, added,
+                [&](Vertex& v, float3 p) { v.position = TransformPoint(matrix, p); });
+    PackChannel(mesh.normals, added,
+                [&](Vertex& v, float3 n) { v.normal = PackNormal(normalMatrix * n); });
+    PackChannel(mesh.tangents, added, [&](Vertex& v, float4 t) {
+        const float3 turned = TransformVector(matrix, float3(t));
+        v.tangent = {ToHalf(turned.x), ToHalf(turned.y), ToHalf(turned.z), ToHalf(t.w)};
+    });
+    PackChannel(mesh.colors, added, [](Vertex& v, Color32 color) { v.color = color; });
+    PackChannel(mesh.uv0, added, [](Vertex& v, float2 uv) { v.uv0 = uv; });
+    PackChannel(mesh.uv1, added, [](Vertex& v, float2 uv) { v.uv1 = uv; });
+
+    const size_t first = indices.size();
+    indices.resize(first + mesh.triangles.size());
+    const auto target = std::span(indices).subspan(first);
+    std::transform(mesh.triangles.begin(), mesh.triangles.end(), target.begin(),
+                   [base](int index) { return base + index; });
+    // Read backwards, each triangle has the other winding.
+    if (Mirrors(matrix)) std::reverse(target.begin(), target.end());
+}
+
+void GeometryBuffer::Write(const PackedGeometry& geometry, int firstIndex) {
+    GraphicsDevice::Instance()->stats.uploadedVertices += std::ssize(geometry.vertices);
+    WriteVertices(static_cast<int>(geometry.firstVertex), geometry.vertices);
+    WriteIndices(firstIndex, geometry.indices);
+}
+
+std::unique_ptr<GeometryBuffer> GraphicsDevice::CreateGeometry() {
+    return std::make_unique<GeometryBuffer>();
+}
+
+std::unique_ptr<DeviceResource> GraphicsDevice::CreateTexture(const Picture&, Sampling) {
+    return std::make_unique<DeviceResource>();
+}
+
+std::unique_ptr<DeviceResource> GraphicsDevice::CreateTarget(int2 size, const TargetFormat&) {
+    CheckTargetSize(size, Picture::kMaxSide);
+    return std::make_unique<DeviceResource>();
+}
+
+std::unique_ptr<DeviceResource> GraphicsDevice::CreateProgram(const std::string&,
+                                                              const std::string&) {
+    return std::make_unique<DeviceResource>();
+}
+
+void GraphicsDevice::Draw(const DrawCall& call) {
+    ++stats.draws;
+    stats.triangles += call.indexCount / 3;
+}
+
+Picture GraphicsDevice::ReadPixels(RenderTexture&, PixelRect area) {
+    return {area.width, area.height, Color32(0, 0, 0, 255)};
+}
+
+void GraphicsDevice::CheckTargetSize(int2 size, int maxSide) {
+    if (std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= maxSide) return;
+    throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {}", size.x, size.y));
+}

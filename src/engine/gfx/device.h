@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/base/sole_instance.h"
+#include "engine/gfx/draw_stats.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/texture.h"
+
+struct MeshData;
+
+// The one vertex format.
+struct Vertex {
+    float3 position;
+    glm::i8vec4 normal;
+    glm::u16vec4 tangent;  // half floats
+    Color32 color;
+    float2 uv0, uv1;
+};
+
+// Meshes put together in the device's format.
+struct PackedGeometry {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    uint32_t firstVertex = 0;  // where the vertices will lie in their buffer
+
+    // A shared one, emptied: packing then allocates nothing.
+    static PackedGeometry& Scratch(int firstVertex = 0);
+    void Append(const MeshData& mesh, const float4x4& matrix);
+};
+
+// Vertices and indices on the device.
+class GeometryBuffer {
+public:
+    virtual ~GeometryBuffer() = default;
+    // What it held is lost.
+    virtual void Allocate(int /*vertices*/, int /*indices*/) {}
+    void Write(const PackedGeometry& geometry, int firstIndex);
+    virtual void WriteIndices(int /*first*/, std::span<const uint32_t> /*indices*/) {}
+
+private:
+    virtual void WriteVertices(int /*first*/, std::span<const Vertex> /*vertices*/) {}
+};
+
+struct DrawCall {
+    GeometryBuffer& geometry;
+    int indexCount;
+    const Material& material;
+    const float4x4& model;
+    // Asked in order for each uniform; any may be null.
+    std::array<const PropertyBlock*, 4> properties;
+};
+
+// What the renderer needs of a graphics interface. This base class is the twin that draws nothing
+// and only counts.
+class GraphicsDevice : public SoleInstance<GraphicsDevice> {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    DrawStats stats;
+
+    // Whether multisampling every frame is affordable.
+    virtual bool accelerated() const { return false; }
+
+    virtual std::unique_ptr<GeometryBuffer> CreateGeometry();
+    virtual std::unique_ptr<DeviceResource> CreateTexture(const Picture& picture,
+                                                          Sampling sampling);
+    virtual std::unique_ptr<DeviceResource> CreateTarget(int2 size, const TargetFormat& format);
+    virtual std::unique_ptr<DeviceResource> CreateProgram(const std::string& name,
+                                                          const std::string& source);
+
+    virtual void SetTarget(RenderTexture& /*target*/, PixelRect /*viewport*/) {}
+    virtual void SetClip(std::optional<PixelRect> /*clip*/) {}
+    // Within the clip: the depth, and the colour if one is given.
+    virtual void Clear(std::optional<Color> /*color*/) {}
+    virtual void Draw(const DrawCall& call);
+
+    virtual Picture ReadPixels(RenderTexture& target, PixelRect area);
+    virtual void CopyToWindow(RenderTexture& /*target*/) {}
+
+protected:
+    // Throws std::runtime_error.
+    static void CheckTargetSize(int2 size, int maxSide);
+};
