@@ -2,6 +2,7 @@
 
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/app/window.h"
 #include "engine/audio/mixer.h"

@@ -1,5 +1,7 @@
 #include "engine/gfx/batch.h"
 
+#include <utility>
+
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/scene/node.h"
 

@@ -1,5 +1,7 @@
 #include "engine/gfx/batcher.h"
 
+#include <utility>
+
 #include "engine/base/time.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/scene/node.h"

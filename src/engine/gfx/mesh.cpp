@@ -1,5 +1,7 @@
 #include "engine/gfx/mesh.h"
 
+#include <utility>
+
 #include "engine/gfx/device.h"
 #include "engine/gfx/mesh_renderer.h"
 

@@ -1,5 +1,7 @@
 #include "engine/gfx/mesh_renderer.h"
 
+#include <utility>
+
 #include "engine/gfx/batcher.h"
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material)

@@ -1,6 +1,7 @@
 #include "engine/input/pointer_dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"

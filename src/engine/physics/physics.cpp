@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/node.h"
 

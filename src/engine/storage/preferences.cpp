@@ -3,6 +3,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/storage/files.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/gfx/gl/gl_resources.h"
 
