@@ -42,6 +42,7 @@ struct WorldMaterials {
     MaterialPtr sand;
     MaterialPtr surf;
     MaterialPtr sea;
+    MaterialPtr splashRings;  // spread on the sea from the last click
     MaterialPtr sky;
     MaterialPtr grain;  // the faint noise over a screenshot
 };

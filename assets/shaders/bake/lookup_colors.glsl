@@ -1,0 +1,18 @@
+// Turns the look-up's codes into the blocks' colours. Where no block stands it stays opaque white.
+uniform sampler2D _MainTex;
+uniform sampler2D _MaterialTex;
+
+varying vec2 vUv;
+
+#ifdef VERTEX
+void main() {
+    vUv = aUv0;
+    gl_Position = vec4(aPosition, 1.0);
+}
+#else
+void main() {
+    vec4 code = texture(_MainTex, vUv);
+    vec3 color = texelFetch(_MaterialTex, ivec2(code.r * 16.0, 1), 0).rgb;
+    fragColor = mix(vec4(color, 0.0), vec4(1.0), code.a);
+}
+#endif

@@ -1,0 +1,61 @@
+// Afternoon light: a warm sun, a cool sky, and the town's own shade.
+#include "world/atlas.glsl"
+
+uniform vec3 _SunDirection;
+uniform sampler2DShadow _ShadowMap;
+uniform mat4 _ShadowMatrix;
+uniform vec2 _ShadowTexel;
+uniform sampler2D _AoTex;
+
+const vec3 kSunColor = vec3(0.50, 0.385, 0.19);
+const vec3 kSkyLight = vec3(0.67, 0.725, 0.85);
+const vec3 kSeaLight = vec3(0.66, 0.65, 0.66);
+const vec3 kOccludedLight = vec3(0.30, 0.28, 0.38);
+
+// How much of the sun a face catches. It rises early, so that slanting faces are lit too.
+float Facing(vec3 normal) {
+    float facing = clamp(dot(normal, _SunDirection) * 1.1, 0.0, 1.0);
+    return facing * (2.0 - facing);
+}
+
+// Also tells apart two walls that both stand in the shade.
+vec3 Ambient(vec3 normal) {
+    float sideways = normal.x * _SunDirection.z - normal.z * _SunDirection.x;
+    return mix(kSeaLight, kSkyLight, 0.6 + 0.4 * normal.y) * (1.0 - 0.07 * sideways);
+}
+
+// `sunlit` is 0 in a cast shadow, and `openness` 0 in the deepest corner.
+vec3 Lit(vec3 albedo, vec3 normal, float sunlit, float openness) {
+    vec3 sun = kSunColor * (Facing(normal) * sunlit * (0.5 + 0.5 * openness));
+    return albedo * (mix(kOccludedLight, Ambient(normal), openness) + sun);
+}
+
+// Stands off from the face, which would otherwise shade itself.
+vec3 ShadowCoord(vec3 world, vec3 normal) {
+    vec3 lifted = world + (2.0 * normal + _SunDirection) * _ShadowTexel.y;
+    return (_ShadowMatrix * vec4(lifted, 1.0)).xyz;
+}
+
+float SunlitAt(vec3 coord) {
+    return textureLod(_ShadowMap, vec3(coord.xy, min(coord.z, 0.999)), 0.0);
+}
+
+float SoftSunlitAt(vec3 coord) {
+    vec3 a = vec3(0.9, 0.35, 0.0) * _ShadowTexel.x;
+    vec3 b = vec3(-a.y, a.x, 0.0);
+    return 0.25 * (SunlitAt(coord + a) + SunlitAt(coord - a) + SunlitAt(coord + b) +
+                   SunlitAt(coord - b));
+}
+
+// The place in front of a face whose fill decides its occlusion, with y counted in slices.
+vec3 OcclusionProbe(vec3 world, vec3 normal) {
+    return world + normal * vec3(0.6, 0.5, 0.6) - vec3(0.0, kBlockFloor + 0.5, 0.0);
+}
+
+float OpennessAt(vec3 probe) {
+    float level = max(probe.y, 0.0);
+    float slice = floor(level);
+    vec4 open = textureLod(_AoTex, AtlasUv(probe.xz, slice), 0.0);
+    vec2 closed = 1.0 - mix(open.rb, open.ga, level - slice);
+    return (1.0 - min(closed.x * (0.25 + 1.3 * closed.x), 0.6)) * (1.0 - 0.42 * closed.y);
+}

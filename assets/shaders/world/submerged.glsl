@@ -1,0 +1,33 @@
+// What shows through the sea: things that stand in it or, when MIRRORED, the town's reflection.
+// Both fade into the background, which the sea takes for "nothing there".
+#include "world/light.glsl"
+
+uniform vec4 _BgColor;
+
+varying vec4 vColor;  // and how much of it shows
+
+#ifdef VERTEX
+#include "world/motion.glsl"
+#include "world/surface.glsl"
+
+void main() {
+    vec3 world = (_Model * vec4(aPosition, 1.0)).xyz;
+    Surface surface = ReadSurface(aUv0);
+    vColor.rgb = Lit(surface.color, WorldNormal(), 0.7, 0.8 - 0.5 * surface.shade);
+    world = Bounced(world);
+#ifdef MIRRORED
+    // Only the lowest five levels are mirrored, and the image is gone before they end.
+    vColor.a = 1.0 - world.y / 4.3;
+    world.y = -abs(world.y) - 0.002;
+    world.xz += 0.012 * world.y * sin(_Time * vec2(1.1, 0.8) + 7.0 * world.y);
+#else
+    vColor.a = 1.0 + world.y / 0.6;
+#endif
+    gl_Position = _ViewProjection * vec4(world, 1.0);
+}
+#else
+void main() {
+    float shown = clamp(vColor.a, 0.0, 1.0);
+    fragColor = vec4(mix(_BgColor.rgb, vColor.rgb, shown), 1.0);
+}
+#endif

@@ -1,0 +1,78 @@
+#include "content/materials.h"
+
+#include "content/surface_textures.h"
+#include "engine/gfx/material.h"
+
+namespace Vellmark {
+namespace {
+
+using Blend = RenderState::Blend;
+using Cull = RenderState::Cull;
+
+// The sea is laid over what lies below it, and is not shaded where the town already stands.
+enum Queue {
+    kSubmerged = RenderQueue::kOpaque + 100,
+    kSea,
+    kSky,
+    kOnSea,
+    kMarks,
+    kOverAll = RenderQueue::kTransparent + 100,
+};
+
+MaterialPtr Make(std::string_view shader, int queue, RenderState state = {},
+                 const std::vector<std::string>& defines = {}) {
+    MaterialPtr material = Material::FromShader(fmt::format("world/{}", shader), defines);
+    material->queue = queue;
+    material->state = state;
+    return material;
+}
+
+MaterialPtr Solid(Cull cull, const std::vector<std::string>& defines = {}) {
+    return Make("solid", RenderQueue::kOpaque, {.cull = cull}, defines);
+}
+
+// For a mesh whose shader places it, or reads its own space.
+MaterialPtr Unmerged(MaterialPtr material) {
+    material->mergeable = false;
+    return material;
+}
+
+// A film on another surface.
+constexpr RenderState Film(Blend blend = Blend::Premultiplied) {
+    return {.blend = blend, .cull = Cull::None, .depthWrite = false, .depthBias = -1};
+}
+
+}  // namespace
+
+WorldMaterials::WorldMaterials()
+    : house(Solid(Cull::Back)),
+      mirrorHouse(Make("submerged", kSubmerged, {.cull = Cull::Front}, {"MIRRORED"})),
+      fence(Solid(Cull::Back)),
+      water(Make("submerged", kSubmerged)),
+      prop(Solid(Cull::Back)),
+      cloth(Solid(Cull::None, {"TWO_SIDED", "STIRRED"})),
+      animal(Solid(Cull::None, {"TWO_SIDED", "FREE"})),
+      flags(Make("flags", RenderQueue::kOpaque)),
+      debris(Make("debris", RenderQueue::kOpaque)),
+      grid(Make("grid", kMarks, Film())),
+      hover(Unmerged(Make("hover", kOverAll, Film()))),
+      sand(Unmerged(Make("sand", RenderQueue::kOpaque))),
+      surf(Unmerged(Make("surf", kOnSea, Film()))),
+      sea(Unmerged(Make("sea", kSea, {.blend = Blend::Premultiplied, .cull = Cull::None}))),
+      splashRings(Unmerged(Make("splash_rings", kOnSea, Film()))),
+      sky(Unmerged(Make("sky", kSky, {.cull = Cull::None, .depthWrite = false}))),
+      grain(
+          Unmerged(Make("grain", kOverAll,
+                        {.blend = Blend::Premultiplied, .cull = Cull::None, .depthTest = false}))) {
+    hover->state.cull = Cull::Back;
+
+    const MaterialPtr caster = Make("shadow_caster", RenderQueue::kOpaque, {.cull = Cull::None});
+    for (const MaterialPtr& casting : {house, fence, prop, cloth}) casting->shadowCaster = caster;
+
+    PropertyBlock& globals = Shader::globals();
+    globals.Set("_SurfaceTex", MakeSurfaceTable());
+    globals.Set("_PatternTex", MakePatternTexture());
+    globals.Set("_WaveTex", MakeWaveTexture());
+}
+
+}  // namespace Vellmark

@@ -1,0 +1,139 @@
+#include "render/sandbanker.h"
+
+#include "core/pools.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "graph/corner.h"
+#include "graph/graph.h"
+#include "graph/qube.h"
+#include "modules/module_builder.h"
+#include "modules/module_library.h"
+#include "modules/module_math.h"
+#include "render/world_meshes.h"
+#include "world/world_master.h"
+
+namespace Vellmark {
+namespace {
+
+using Graphs::Qube;
+using Graphs::Square;
+
+// In module space.
+constexpr float kWaterLine = 0.1f;
+constexpr float kWaterLineTolerance = 0.01f;
+
+// The triangle's first edge that lies on the water line, as the numbers of its two vertices.
+std::optional<int2> WaterLineEdge(const ModuleMesh& mesh, size_t triangle) {
+    for (size_t k = 0; k < 3; ++k) {
+        const int2 edge{mesh.tris[triangle + k], mesh.tris[triangle + (k + 1) % 3]};
+        const float height = (float3(mesh.verts[edge.x]).y + float3(mesh.verts[edge.y]).y) * 0.5f;
+        if (std::abs(height - kWaterLine) < kWaterLineTolerance) return edge;
+    }
+    return std::nullopt;
+}
+
+// How much land lies about each corner of the qube's square.
+float4 CornerCoverage(const Qube& qube) {
+    const bool touchesGround = qube.voxelCount >= 0x10;
+    if (!touchesGround) return float4(0.8f);
+    float4 coverage;
+    for (int k = 0; k < 4; ++k) {
+        const Graphs::Corner& corner = qube.square().GetCorner(k);
+        coverage[k] = corner.angle * corner.groundCoverage * (1.0f / 2880);
+    }
+    return coverage;
+}
+
+// Equal for points within about a hundredth of each other.
+uint32_t WeldKey(float3 point) {
+    return static_cast<uint32_t>(RoundToInt(point.x * 100)) * 6101 +
+           static_cast<uint32_t>(RoundToInt(point.z * 100)) * 6113;
+}
+
+// Joins the water-line edges of modules into a strip's chains.
+class ShoreWelder {
+public:
+    ShoreWelder(ShoreStrip& strip, const Modules::ModuleLibrary& library)
+        : strip_(strip), library_(library) {}
+
+    void AddQube(const Qube& qube) {
+        square_ = &qube.square();
+        cornerCoverage_ = CornerCoverage(qube);
+        const Modules::OrientedModule shown = qube.possibleModules.front().orientedModule;
+        for (const auto& part : library_.modules.at(shown.moduleIndex).orientedModuleMeshes) {
+            const ModuleMesh& mesh = library_.moduleMeshes.at(part.moduleIndex);
+            if (mesh.materialType != MaterialType::None) continue;
+            const int pose = ModuleMath::MulOrientations(shown.orientation(), part.orientation());
+            AddMesh(mesh, ModuleMath::orientations[pose]);
+        }
+    }
+
+private:
+    void AddMesh(const ModuleMesh& mesh, const Orientation& orientation) {
+        for (size_t triangle = 0; triangle < mesh.tris.size(); triangle += 3) {
+            std::optional<int2> edge = WaterLineEdge(mesh, triangle);
+            if (!edge) continue;
+            // As the module builder winds the triangle.
+            if (!orientation.inverted) std::swap(edge->x, edge->y);
+            const int start = Weld(float3(orientation.MultiplyPoint(mesh.verts[edge->x])) + 0.5f);
+            const int end = Weld(float3(orientation.MultiplyPoint(mesh.verts[edge->y])) + 0.5f);
+            strip_.AddEdge(start, end);
+        }
+    }
+
+    int Weld(float3 cellPoint) {
+        const float4 ts = ModuleBuilder::GetTs(cellPoint);
+        float3 point =
+            square_->node().TransformPoint(ModuleBuilder::MultiplyPoint(*square_, ts, cellPoint));
+        point.y = 0;
+
+        const auto [entry, isNew] = looseEnds_.try_emplace(WeldKey(point));
+        if (isNew) return entry->second = strip_.AddPair(point, glm::dot(cornerCoverage_, ts));
+        const int pair = entry->second;
+        looseEnds_.erase(entry);
+        return pair;
+    }
+
+    ShoreStrip& strip_;
+    const Modules::ModuleLibrary& library_;
+    // The pairs that have only one edge so far.
+    Qz::Utils::PooledDict<uint32_t, int> looseEnds_ = Qz::Utils::DictPool<uint32_t, int>::Get(4);
+    const Square* square_ = nullptr;
+    float4 cornerCoverage_;
+};
+
+}  // namespace
+
+void Sandbanker::OnStart() {
+    sandMf->SetMesh(master->worldMeshes->GetMesh());
+    waterMf->SetMesh(master->worldMeshes->GetMesh());
+}
+
+void Sandbanker::Clear() {
+    sandMf->mesh()->Clear();
+    waterMf->mesh()->Clear();
+    Reset();
+}
+
+bool Sandbanker::Iterate() {
+    switch (state) {
+        case State::Reset: strip.Clear(); break;
+        case State::Gather: Gather(); break;
+        case State::Smooth: SmoothShore(strip); break;
+        case State::ApplyWater: BuildSurf(strip, waterMf->mesh()->Edit()); break;
+        case State::ApplySand: BuildSand(strip, sandMf->mesh()->Edit()); break;
+        case State::Done: return false;
+    }
+    state = static_cast<State>(static_cast<int>(state) + 1);
+    return true;
+}
+
+void Sandbanker::Gather() {
+    ShoreWelder welder(strip, *master->moduleLibrary);
+    for (const Square& square : master->graph->allSquares()) {
+        if (square.qubes().empty()) continue;
+        const Qube& lowest = square.qubes()[0];
+        if (!lowest.empty() && !lowest.possibleModules.empty()) welder.AddQube(lowest);
+    }
+}
+
+}  // namespace Vellmark
