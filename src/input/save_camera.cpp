@@ -1,0 +1,72 @@
+#include "input/save_camera.h"
+
+#include "economy/game_manager.h"
+#include "engine/app/display.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/texture.h"
+#include "engine/scene/node.h"
+#include "graph/graph.h"
+#include "input/focus.h"
+#include "world/save_data.h"
+#include "world/world_master.h"
+
+namespace Vellmark {
+namespace {
+
+constexpr float kPitch = 15;
+constexpr float kFieldOfView = 16;
+constexpr float kDistancePerHalfSize = 6.974829f;
+constexpr float kMargin = 1;
+constexpr float kHeadroom = 1.1f;
+constexpr int kShrink = 3;
+constexpr int kSamples = 4;
+
+Picture Scaled(const Picture& source, int2 size) {
+    Picture scaled(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Color color = source.SampleBilinear(float2(x, y) / float2(size));
+            scaled.at(x, y) = ToColor32(Color(float3(color), 1));
+        }
+    }
+    return scaled;
+}
+
+}  // namespace
+
+void SaveCamera::Save(SaveData& town) {
+    cam->backgroundColor = Color(float3(master->focus->cam->backgroundColor), 1);
+    FrameTown();
+    Picture picture = TakePicture();
+    town.bigJpg = town.smallJpg = EncodePng(picture);
+    GameManager::Instance()->Hint = std::make_shared<Texture>(std::move(picture));
+}
+
+void SaveCamera::FrameTown() const {
+    Node& eye = cam->node();
+    eye.SetRotation(EulerRotation({kPitch, master->focus->rotationY * 360, 0}));
+    eye.SetPosition(master->focus->centerTarget);
+
+    const float4x4 toView = eye.worldToLocal();
+    Bounds seen{float3(0), float3(0)};
+    for (const Node& corner : master->graph->corners->children()) {
+        if (corner.childCount() == 0) continue;
+        seen.Encapsulate(TransformPoint(toView, corner.child(0).position()));
+        seen.Encapsulate(TransformPoint(toView, corner.lastChild().position()));
+    }
+    const float3 room = seen.extents() + kMargin;
+    const float distance = std::max(room.x, room.y * kHeadroom) * kDistancePerHalfSize;
+    cam->fieldOfView = kFieldOfView;
+    eye.SetPosition(eye.TransformPoint(seen.center() - kForward * distance));
+}
+
+Picture SaveCamera::TakePicture() const {
+    const auto target = std::make_shared<RenderTexture>(Screen::width(), Screen::height(),
+                                                        TargetFormat{.samples = kSamples});
+    cam->target = target;
+    cam->Render();
+    cam->target = nullptr;
+    return Scaled(target->ReadPixels(), glm::max(Screen::size() / kShrink, 1));
+}
+
+}  // namespace Vellmark

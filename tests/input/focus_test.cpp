@@ -1,0 +1,110 @@
+#include "input/focus.h"
+
+#include <gtest/gtest.h>
+
+#include "content/default_town.h"
+#include "economy/game_manager.h"
+#include "engine/gfx/camera.h"
+#include "graph/graph.h"
+#include "support/test_world.h"
+
+namespace {
+
+using namespace Vellmark;
+
+constexpr float2 kScreenMiddle{640, 360};
+
+class FocusTest : public testing::Test, public TestWorld {
+protected:
+    float pitch() const { return glm::degrees(std::asin(-eye.forward().y)); }
+
+    Focus& focus = *world().focus;
+    Node& eye = focus.cam->node();
+};
+
+TEST_F(FocusTest, TheZoomSetsFieldOfViewAndDistance) {
+    struct Case {
+        uint8_t zoom;
+        float fieldOfView, distance;
+    };
+    // An empty sea: 2 / tan 50 * 3.5 * 9 / 16 * 0.8, and 2 / tan 16 * 3.5 * 1.7 * 1.4.
+    for (const Case& c : {Case{0, 50, 2.643f}, Case{255, 16, 58.1f}}) {
+        Load({.cam = {127, 0, c.zoom}});
+        EXPECT_FLOAT_EQ(focus.cam->fieldOfView, c.fieldOfView);
+        EXPECT_NEAR(glm::length(eye.position()), c.distance, 0.01f);
+    }
+}
+
+TEST_F(FocusTest, ItTurnsDegreeForDegreeBetweenTheSeaAndTheZenith) {
+    SaveData town = DefaultTown();
+    town.cam = {};
+    Load(town);
+    const float before = pitch();
+    focus.RotateCamera({-9, 10});
+    RunFrames();
+    EXPECT_NEAR(pitch(), before + 10, 0.01f);
+    EXPECT_NEAR(focus.rotationY, 0.975f, 1e-5f);
+    EXPECT_LT(glm::distance(ScreenPos(focus.centerTarget), kScreenMiddle), 0.1f);
+
+    focus.RotateCamera({0, 500});
+    RunFrames();
+    EXPECT_NEAR(pitch(), 88, 0.01f);
+    focus.RotateCamera({0, -500});
+    RunFrames();
+    EXPECT_NEAR(eye.position().y, 0, 1e-3f);
+}
+
+TEST_F(FocusTest, ItGlidesAfterAGrowingTown) {
+    Load(DefaultTown());
+    ASSERT_TRUE(Add({0, 0}, 20));
+    const float3 before = eye.position();
+    RunFrames(2);
+    const float early = glm::distance(eye.position(), before);
+    RunSeconds(2);
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, glm::distance(eye.position(), before) / 2);
+    EXPECT_LT(glm::distance(ScreenPos(focus.centerTarget), kScreenMiddle), 0.1f);
+}
+
+TEST_F(FocusTest, ThePoseSurvivesSaving) {
+    SaveData town{.cam = {255, 100, 3}};
+    Load(town);
+    focus.rotationY = 0.9999f;
+    focus.Save(town);
+    EXPECT_EQ(town.cam, (SaveData::Cam{255, 254, 3}));
+}
+
+TEST_F(FocusTest, APanStaysByTheTown) {
+    Load(DefaultTown());
+    const float3 middle = focus.centerTarget;
+    focus.PanCamera(kScreenMiddle, {30, 20});
+    RunFrames();
+    EXPECT_NEAR(ScreenPos(middle).x, kScreenMiddle.x + 30, 3);
+    EXPECT_GT(ScreenPos(middle).y, kScreenMiddle.y + 10);
+
+    for (int i = 0; i < 50; ++i) {
+        focus.PanCamera(kScreenMiddle, {200, -100});
+        RunFrames();
+    }
+    const float3 pivot = eye.position() + eye.forward() * focus.GetCameraOrientation().distance;
+    EXPECT_LT(glm::distance(pivot, middle), focus.radiusTarget.y + 1);
+}
+
+TEST_F(FocusTest, OnAnEmptySeaAPanTakesTheBuildingAreaAlong) {
+    for (int i = 0; i < 10; ++i) {
+        focus.PanCamera(kScreenMiddle, {-400, 0});
+        RunFrames();
+    }
+    Settle();
+    EXPECT_FALSE(graph().IsCoordinateAllowed({0, 0}));
+    Click(kScreenMiddle);
+    EXPECT_EQ(blockCount(), 1);
+}
+
+TEST_F(FocusTest, ASampleTownsHeightBecomesItsAllowance) {
+    GameManager::Instance()->TemmporaryBool = true;
+    Load(DefaultTown());
+    EXPECT_EQ(GameManager::Instance()->TemporaryHeight, graph().boundsHeight);
+}
+
+}  // namespace

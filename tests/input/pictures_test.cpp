@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "content/default_town.h"
+#include "economy/game_manager.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/texture.h"
+#include "engine/storage/files.h"
+#include "engine/widgets/rect_transform.h"
+#include "input/focus.h"
+#include "input/screenshot_camera.h"
+#include "support/captured_log.h"
+#include "support/test_world.h"
+
+namespace {
+
+using namespace Vellmark;
+using Format = ScreenshotCamera::Format;
+
+constexpr int2 kScreen{400, 241};
+
+float3 MeanColor(const Picture& picture, PixelRect area) {
+    float3 sum;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) sum += float3(picture.at(area.x + x, area.y + y));
+    }
+    return sum / static_cast<float>(area.width * area.height);
+}
+
+// How far the pictures' colours lie apart, in steps of 255, over a coarse mesh of patches.
+float Difference(const Picture& a, PixelRect areaOfA, const Picture& b) {
+    constexpr int kPatches = 8;
+    const auto patch = [](PixelRect area, int column, int row) {
+        return PixelRect{area.x + area.width * column / kPatches,
+                         area.y + area.height * row / kPatches, area.width / kPatches,
+                         area.height / kPatches};
+    };
+    float sum = 0;
+    for (int i = 0; i < kPatches * kPatches; ++i) {
+        const int column = i % kPatches, row = i / kPatches;
+        sum += glm::distance(MeanColor(a, patch(areaOfA, column, row)),
+                             MeanColor(b, patch({0, 0, b.width(), b.height()}, column, row)));
+    }
+    return sum / (kPatches * kPatches);
+}
+
+class TownPicturesTest : public testing::Test, public TestWorld {
+protected:
+    TownPicturesTest() : TestWorld(Output::Offscreen, kScreen) {
+        Load(DefaultTown());
+        engine().SetDrawing(false);
+        RunSeconds(2);
+        clock().frameSeconds = 0;  // holds the sea and the date still
+    }
+
+    void Shoot(Format format, const RectTransform* frame = nullptr, int2 size = {}) {
+        ScreenshotCamera& camera = *world().screenshotCamera;
+        camera.StartRoutine(camera.CaptureRoutine(frame, size.x, size.y, format));
+        RunFrames(4);
+    }
+
+    std::vector<Picture> Screenshots(std::string_view extension) {
+        std::vector<Picture> pictures;
+        for (const Files::Entry& entry : Files::List(folder, extension)) {
+            EXPECT_THAT(entry.path.stem().string(), testing::MatchesRegex("Zellbury-[0-9]+"));
+            pictures.push_back(DecodePicture(AsBytes(*Files::Read(entry.path))).value());
+        }
+        return pictures;
+    }
+
+    Picture Screen() {
+        engine().SetDrawing(true);
+        RunFrames();
+        return engine().ReadScreen();
+    }
+
+    const std::filesystem::path folder = dataFolder() / "Screenshots";
+};
+
+TEST_F(TownPicturesTest, ASaveCarriesTheTownWhereverTheViewIsPanned) {
+    SaveData town, panned, empty;
+    world().PopulateSaveData(town);
+    const Picture picture = DecodePicture(town.smallJpg).value();
+    EXPECT_EQ(int2(picture.width(), picture.height()), int2(133, 80));
+    EXPECT_EQ(town.bigJpg, town.smallJpg);
+    EXPECT_EQ(town.saveString, world().GetSaveString());
+    EXPECT_EQ(town.cam, DefaultTown().cam);
+    EXPECT_EQ(GameManager::Instance()->Hint->width(), 133);
+
+    world().focus->PanCamera({200, 100}, {100, 0});
+    RunFrames();
+    world().PopulateSaveData(panned);
+    const PixelRect all{0, 0, 133, 80};
+    EXPECT_LT(Difference(picture, all, DecodePicture(panned.smallJpg).value()), 1);
+
+    Load({});
+    world().PopulateSaveData(empty);
+    EXPECT_GT(Difference(picture, all, DecodePicture(empty.smallJpg).value()), 10);
+}
+
+TEST_F(TownPicturesTest, AScreenshotShowsTheViewOrWhatLiesInTheFrame) {
+    auto& frame = root().AddChild().Add<RectTransform>();
+    frame.SetSizeDelta({120, 120});
+    Shoot(Format::Png);
+    Shoot(Format::Jpg, &frame, {300, 300});
+    EXPECT_EQ(Shader::globals().Get<float>("_AaFactor"), 1);
+
+    const Picture screen = Screen();
+    const Picture whole = Screenshots(".png").at(0), framed = Screenshots(".jpg").at(0);
+    EXPECT_EQ(int2(whole.width(), whole.height()), kScreen);
+    EXPECT_EQ(int2(framed.width(), framed.height()), int2(300));
+    EXPECT_LT(Difference(screen, {0, 0, kScreen.x, kScreen.y}, whole), 4);
+    EXPECT_LT(Difference(screen, {140, 60, 120, 120}, framed), 8);
+}
+
+TEST_F(TownPicturesTest, AScreenshotNeverReplacesAnother) {
+    auto& frame = root().AddChild().Add<RectTransform>();
+    const CapturedLog log;
+    for (int i = 0; i < 11; ++i) Shoot(Format::Png, &frame, {8, 8});
+    EXPECT_EQ(Screenshots(".png").size(), 10u);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(TownPicturesTest, AFailedScreenshotIsLoggedAndLeavesNoFile) {
+    auto& frame = root().AddChild().Add<RectTransform>();
+    const CapturedLog log;
+    Shoot(Format::Png, &frame, {0, 10});
+    Shoot(Format::Png, &frame, {1 << 20, 10});
+    Files::Instance()->writeFault = [](Files::WriteStep step, const auto&) {
+        return step == Files::WriteStep::Sync;
+    };
+    Shoot(Format::Png, &frame, {8, 8});
+    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+}  // namespace

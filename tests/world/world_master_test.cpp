@@ -1,0 +1,92 @@
+#include "world/world_master.h"
+
+#include <gtest/gtest.h>
+
+#include "content/default_town.h"
+#include "input/focus.h"
+#include "support/captured_log.h"
+#include "support/test_world.h"
+#include "world/maker.h"
+
+namespace {
+
+using namespace Vellmark;
+using State = WorldMaster::State;
+
+class WorldMasterTest : public testing::Test, public TestWorld {
+protected:
+    // One step at a time, with budget enough for each.
+    void StepTo(State stage) {
+        world().milliseconds = 1e9;
+        while (world().state < stage) world().Iterate();
+        world().milliseconds = 8;
+    }
+};
+
+TEST_F(WorldMasterTest, TheDefaultTownLoadsWhole) {
+    const SaveData town = DefaultTown();
+    EXPECT_LT(town.voxels.size(), 20u);
+    ASSERT_TRUE(Add({0, 0}, 5));
+
+    world().Begin();
+    Settle();
+    EXPECT_EQ(Town().corners, town.corners);
+    EXPECT_EQ(Town().voxels, town.voxels);
+    EXPECT_FLOAT_EQ(world().focus->rotationY, town.cam.y / 255.0f);
+    EXPECT_FALSE(world().anyChange);
+    EXPECT_FALSE(world().maker->CanUndo());
+}
+
+TEST_F(WorldMasterTest, WorkStopsAtTheBudgetAndGoesOnNextFrame) {
+    world().Load(DefaultTown());
+    world().milliseconds = 0;
+    RunFrames(3);
+    EXPECT_EQ(world().state, State::StartLoad);
+
+    world().milliseconds = 1;
+    RunFrames();
+    EXPECT_GT(world().state, State::StartLoad);
+    EXPECT_LT(world().state, State::Done);
+    Settle();
+}
+
+TEST_F(WorldMasterTest, NothingCutsALoadShort) {
+    const SaveData town = DefaultTown();
+    for (const State stage : {State::StartLoad, State::LoadGraph, State::LoadOthers}) {
+        Load({});
+        ASSERT_TRUE(Add({0, 0}, 4));
+        world().Load(town);
+        StepTo(stage);
+
+        EXPECT_FALSE(Add({0, 0}, 6));
+        EXPECT_FALSE(world().maker->Undo());
+        EXPECT_FALSE(world().maker->Redo());
+        EXPECT_FALSE(world().maker->Clear());
+        world().ResetState();
+        world().GetSaveString();
+        {
+            const CapturedLog log;
+            EXPECT_FALSE(world().Load("not a code"));
+        }
+        Settle();
+        EXPECT_EQ(Town().voxels, town.voxels) << "at stage " << static_cast<int>(stage);
+    }
+}
+
+TEST_F(WorldMasterTest, CodesAndNewTownsKeepTheView) {
+    Load(DefaultTown());
+    const SaveData town = Town();
+    const std::string code = world().GetSaveString();
+    const float heading = world().focus->rotationY;
+
+    world().New();
+    Settle();
+    EXPECT_EQ(blockCount(), 0);
+
+    ASSERT_TRUE(world().Load(code));
+    Settle();
+    EXPECT_EQ(Town(), town);
+    EXPECT_EQ(world().focus->rotationY, heading);
+}
+
+}  // namespace
