@@ -60,6 +60,7 @@ void AddOrbitCamera(WorldMaster& master) {
     SetUpWorldCamera(*focus.cam);
     focus.skyBoxCam = &eye.AddChild("Sky camera").Add<Camera>();
     SetUpSkyCamera(*focus.skyBoxCam);
+    focus.skyBoxCam->order = focus.cam->order - 1;
     focus.audioListener = &eye.AddChild("Ears").Add<AudioListener>();
     focus.groundCollider = &master.node().AddChild("Ground").Add<BoxCollider>();
     focus.reflectionPlane = &master.node().AddChild("Reflection plane");
