@@ -1,3 +1,4 @@
+// All the architecture of the game, composed by rule.
 #pragma once
 
 #include "modules/module_library.h"
@@ -6,7 +7,7 @@ namespace Vellmark {
 
 struct WorldMaterials;
 
-// Every piece that the game's towns are made of, set up and ready.
+// A library with modules for every key that the graph can show, set up and ready for the solver.
 Modules::ModuleLibrary BuildModuleLibrary(const WorldMaterials& materials);
 
 }  // namespace Vellmark
