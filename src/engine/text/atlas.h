@@ -1,16 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/gfx/resources.h"
 #include "engine/math/shapes.h"
-
-// One byte a pixel, in rows from the bottom up.
-struct GreyPicture {
-    int2 size;
-    std::vector<uint8_t> values;
-};
+#include "engine/text/grey_picture.h"
 
 // A square texture that is filled with small pictures, shelf by shelf.
 class Atlas {
@@ -22,12 +16,12 @@ public:
     std::optional<Rect> Add(const GreyPicture& picture);
     // Empties it. The texture stays the same object.
     void Restart(int side);
-    // Sends what has been added to the device.
-    const TexturePtr& texture();
+    TexturePtr texture() const;
 
 private:
-    TexturePtr texture_;
+    class Sheet;
+
+    std::shared_ptr<Sheet> sheet_;
     int2 cursor_;
     int shelfHeight_ = 0;
-    bool changed_ = false;
 };

@@ -33,8 +33,7 @@ public:
     float Advance(char32_t letter);
     // When the texture is full it starts afresh, and every graphic is told to ask again.
     Glyph GetGlyph(char32_t letter, int pixelSize, int phase);
-    // With every glyph handed out so far.
-    const TexturePtr& glyphTexture() { return glyphAtlas_.texture(); }
+    TexturePtr glyphTexture() const { return glyphAtlas_.texture(); }
 
     // A distance field, sharp at any size. Throws AssetError when the icon font has no such code.
     SpritePtr Icon(char32_t code);

@@ -17,6 +17,7 @@ public:
 
     float fontSize() const { return style_.size; }
     void SetFontSize(float size) { Reshape(style_.size, size); }
+    void SetSmallestSize(float size) { Reshape(style_.smallestSize, size); }
     // From (0, 0) for the lower left to (1, 1); centred to begin with.
     void SetAlignment(float2 alignment) { Reshape(style_.alignment, alignment); }
     // Off to begin with: only "\n" starts a line.

@@ -9,6 +9,8 @@
 
 struct TextStyle {
     float size = 20;
+    // Lines that do not fit even at this size are left out, and an ellipsis says so.
+    float smallestSize = 7;
     float2 alignment{0.5f};
     bool wraps = false;
     bool readsTags = true;

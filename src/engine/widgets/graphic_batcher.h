@@ -5,6 +5,9 @@
 #include "engine/gfx/graphics.h"
 #include "engine/widgets/graphic.h"
 
+// Of the interface's shader; `kind` is "FLAT", "TEXTURED" or "DISTANCE_FIELD".
+MaterialPtr MakeWidgetMaterial(const std::string& kind);
+
 // Merges graphics into few meshes. A graphic joins the earliest mesh of its own kind that it can
 // reach without passing under something that it overlaps.
 class GraphicBatcher {

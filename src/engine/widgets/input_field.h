@@ -14,7 +14,7 @@ class Text;
 class InputField final : public Widget, public PressHandler {
 public:
     Text* label = nullptr;
-    // A child of the label, which the field moves and, over a selection, widens.
+    // A graphic centred on the label, which the field moves and, over a selection, widens.
     RectTransform* caret = nullptr;
     // Optional; shown while the field is empty.
     Node* placeholder = nullptr;
