@@ -1,5 +1,7 @@
 #include "engine/text/atlas.h"
 
+#include <utility>
+
 #include "engine/gfx/texture.h"
 
 namespace {

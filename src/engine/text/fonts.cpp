@@ -1,5 +1,7 @@
 #include "engine/text/fonts.h"
 
+#include <utility>
+
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"

@@ -1,6 +1,7 @@
 #include "engine/text/localization.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"

@@ -8,7 +8,7 @@ void VertexStream::Clear() {
 void VertexStream::AddQuad(const Rect& area, const Rect& uv, Color color) {
     const int first = static_cast<int>(vertices.size());
     const Color32 bytes = ToColor32(color);
-    for (const float2 corner : {float2(0, 0), float2(0, 1), float2(1, 1), float2(1, 0)}) {
+    for (const float2& corner : {float2(0, 0), float2(0, 1), float2(1, 1), float2(1, 0)}) {
         vertices.push_back({.position = float3(area.min() + area.size() * corner, 0),
                             .color = bytes,
                             .uv0 = uv.min() + uv.size() * corner});

@@ -1,5 +1,7 @@
 #include "engine/widgets/rect_transform.h"
 
+#include <utility>
+
 #include "engine/widgets/widget.h"
 
 RectTransform* RectTransform::parent() const {

@@ -1,5 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
+#include <utility>
+
 #include "engine/base/time.h"
 
 namespace {
