@@ -23,6 +23,10 @@ if(ZELLBURY_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ZELLBURY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts share one cache although the headers are precompiled.

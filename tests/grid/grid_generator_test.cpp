@@ -33,7 +33,9 @@ public:
 };
 
 // What a town of one corner there asks for.
-int3x2 RegionAround(int2 hexPos) { return {HexMath::GetHex3(hexPos) - 96, HexMath::GetHex3(hexPos) + 96}; }
+int3x2 RegionAround(int2 hexPos) {
+    return {HexMath::GetHex3(hexPos) - 96, HexMath::GetHex3(hexPos) + 96};
+}
 
 class GridTest : public testing::Test {
 protected:
@@ -57,7 +59,8 @@ protected:
         std::unordered_map<int2, int> onPatches, onClusters;
         for (const GridBit* bit : grid.bits) {
             ASSERT_LE(bit->motivations, 1);
-            ASSERT_EQ(bit->node().activeSelf(), bit->motivations > 0 && bit->done() && bit->patchDone);
+            ASSERT_EQ(bit->node().activeSelf(),
+                      bit->motivations > 0 && bit->done() && bit->patchDone);
             if (bit->motivations == 0) continue;
             ++onPatches[bit->hexPos];
             for (int corner = 0; corner < 6 && bit->needsClusters(); ++corner) {
@@ -67,9 +70,11 @@ protected:
         for (const auto& cluster : grid.clusters) {
             ASSERT_EQ(cluster->motivations.count, onClusters[cluster->hexPos]);
             if (cluster->motivations.count == 0 || cluster->done) continue;
-            for (const int2& patch : GridGenerator::GetClusterPatches(cluster->hexPos)) ++onPatches[patch];
+            for (const int2& patch : GridGenerator::GetClusterPatches(cluster->hexPos))
+                ++onPatches[patch];
         }
-        for (const auto& patch : grid.patches) ASSERT_EQ(patch->motivations.count, onPatches[patch->hexPos]);
+        for (const auto& patch : grid.patches)
+            ASSERT_EQ(patch->motivations.count, onPatches[patch->hexPos]);
     }
 
     TestEngine engine;
@@ -125,11 +130,15 @@ TEST_F(GridTest, EveryVertexIsRingedClockwiseAlsoAcrossBorders) {
             const Quads::Vert vert = grid.GetVertOrIterate(hexPos);
             ASSERT_NEAR(vert.angle, 360, 2) << hexPos.x << ", " << hexPos.y;
             for (int i = 0; i < vert.quadCount; ++i) {
-                const Quads::Quad &quad = vert.GetQuad(i), &next = vert.GetQuad((i + 1) % vert.quadCount);
+                const Quads::Quad &quad = vert.GetQuad(i),
+                                  &next = vert.GetQuad((i + 1) % vert.quadCount);
                 EXPECT_TRUE(quad.ContainsVert(hexPos));
-                EXPECT_LT(ExtraMath::Cross2(quad.planePos() - vert.planePos, next.planePos() - vert.planePos), 0);
+                EXPECT_LT(ExtraMath::Cross2(quad.planePos() - vert.planePos,
+                                            next.planePos() - vert.planePos),
+                          0);
             }
-            EXPECT_EQ(grid.GetClostestVertPosition(vert.planePos + 0.1f).hexPos, hexPos);
+            const float2 nearby = Lerp(vert.planePos, vert.GetQuad(0).planePos(), 0.5f);
+            EXPECT_EQ(grid.GetClostestVertPosition(nearby).hexPos, hexPos);
         }
         const Quads::Vert between = grid.GetVertOrIterate(centre + int2(1, 0));
         EXPECT_TRUE(between.validPosition());
@@ -138,7 +147,7 @@ TEST_F(GridTest, EveryVertexIsRingedClockwiseAlsoAcrossBorders) {
 }
 
 TEST_F(GridTest, EveryPointOfTheWantedRegionLiesInAQuad) {
-    grid.PlanBits({int3(-250), int3(250)});
+    grid.PlanBits({int3(-320), int3(320)});
     Finish();
     // The first two lie in quads that relaxation has moved unusually far.
     std::vector<float2> points{{-6.7f, 3.35f}, {16.784f, 12.783f}};
@@ -150,7 +159,8 @@ TEST_F(GridTest, EveryPointOfTheWantedRegionLiesInAQuad) {
         ASSERT_TRUE(quad.IsValid()) << point.x << ", " << point.y;
         ASSERT_GE(ExtraMath::InvBilinear(quad.p0, quad.p1, quad.p2, quad.p3, point).x, 0);
     }
-    for (const float x : {500.0f, 1e30f, NAN}) EXPECT_FALSE(grid.GetClostestVertPosition({x, 0}).validPosition());
+    for (const float x : {500.0f, 1e30f, NAN})
+        EXPECT_FALSE(grid.GetClostestVertPosition({x, 0}).validPosition());
 }
 
 TEST_F(GridTest, AVertexQueryWorksOnlyOnWantedBitsAndWithinItsBudget) {
@@ -227,7 +237,8 @@ TEST_F(GridTest, TheOverlayCoversEachBitAndGoesBackToThePoolWithIt) {
     EXPECT_EQ(last.layer(), LayerMaster::gridLayer());
     ASSERT_EQ(mesh.vertexCount(), 25 * 5);
     EXPECT_EQ(mesh.triangles.size(), 25u * 12);
-    const Quads::Quad quad = grid.GetQuad(ExtraMath::GetXZ(last.TransformPoint(mesh.positions.back())));
+    const Quads::Quad quad =
+        grid.GetQuad(ExtraMath::GetXZ(last.TransformPoint(mesh.positions.back())));
     EXPECT_EQ(quad.quadIndex, 199);
     EXPECT_EQ(mesh.uv0.back() * 4.0f, float2(quad.hexPosSum()));
 

@@ -1,0 +1,122 @@
+#include "fuzz/fuzz_targets.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/picture.h"
+#include "engine/storage/files.h"
+#include "support/captured_log.h"
+#include "support/test_world.h"
+#include "world/settings_data.h"
+#include "world/text_save_system.h"
+
+namespace {
+
+using namespace Vellmark;
+
+void FuzzSettings(std::string_view bytes) {
+    if (const auto settings = SettingsFromXml(bytes)) {
+        EXPECT_EQ(SettingsFromXml(SettingsToXml(*settings)), settings);
+    }
+}
+
+std::vector<std::string> SettingsSeeds() {
+    return {
+        SettingsToXml({}), SettingsToXml({"Town3.zelb", UINT64_MAX, 14}),
+        "<SettingsData><lastSave>&#13;&#1;<![CDATA[]]]]>&gt;<!-- --></lastSave></SettingsData>"};
+}
+
+void ExpectToSurviveAsCode(const SaveData& town) {
+    const std::string code = TextSaveSystem::SaveToString(town.corners, town.voxels);
+    SaveData again;
+    ASSERT_TRUE(TextSaveSystem::LoadFromString(code, again.corners, again.voxels));
+    EXPECT_EQ(again.corners, town.corners);
+    EXPECT_EQ(again.voxels, town.voxels);
+}
+
+void FuzzTextCode(std::string_view bytes) {
+    CapturedLog log;
+    SaveData town;
+    if (!TextSaveSystem::LoadFromString(bytes, town.corners, town.voxels)) return;
+    ASSERT_TRUE(town.IsAcceptable());
+    if (!town.corners.empty()) ExpectToSurviveAsCode(town);
+}
+
+std::vector<std::string> TextCodeSeeds() {
+    return {"AAAE", "GSy5zgQGUlBA4nbAQfCidJAAIfCi6LZH", "NAh3CZgIgVtcN", std::string(40, '-')};
+}
+
+void FuzzPicture(std::string_view bytes) {
+    CapturedLog log;
+    const std::optional<Picture> picture = DecodePicture(AsBytes(bytes));
+    if (!picture) return;
+    ASSERT_GT(std::min(picture->width(), picture->height()), 0);
+    ASSERT_LE(std::max(picture->width(), picture->height()), Picture::kMaxSide);
+    EXPECT_EQ(std::ssize(picture->pixels()), picture->width() * picture->height());
+}
+
+std::vector<std::string> PictureSeeds() {
+    Picture picture(17, 9, Color32(200, 90, 40, 255));
+    picture.at(3, 4) = Color32(0);
+    std::vector<std::string> seeds;
+    for (const auto& bytes :
+         {EncodePng(picture), EncodePng(picture, Alpha::Keep), EncodeJpg(picture, 80)}) {
+        seeds.emplace_back(bytes.begin(), bytes.end());
+        seeds.emplace_back(bytes.begin(), bytes.end() - 20);
+    }
+    return seeds;
+}
+
+// Each town is loaded over the one before, as in the game.
+void FuzzTownFile(TestWorld& world, std::string_view bytes) {
+    const std::optional<SaveData> town = TownFromXml(bytes);
+    if (!town) return;
+    EXPECT_EQ(TownFromXml(TownToXml(*town)), town);
+
+    CapturedLog log;
+    const SaveData before = world.Town();
+    world.Load(*town);
+    const SaveData shown = world.Town();
+    if (!town->IsAcceptable()) {
+        EXPECT_EQ(shown, before);
+    }
+    ExpectToSurviveAsCode(shown);
+}
+
+std::vector<std::string> TownFileSeeds() {
+    const SaveData towns[] = {
+        {.saveString = "AAAE", .corners = {{0, 0, 0}}, .smallJpg = {1, 2}, .bigJpg = {3}},
+        {.corners = {{-9, 0, 2}, {0, 0, 2}}, .voxels = {{15, 0}, {5, 1}, {15, 0}, {2, 3}}},
+        // Refused.
+        {.corners = {{0, 0, 2}}, .voxels = {{15, 0}}},
+        // Out of order, twice over, and off the grid.
+        {.corners = {{9, 0, 3}, {9, 0, 1}, {1, 1, 1}},
+         .voxels = {{1, 255}, {7, 0}, {2, 255}, {99, 0}, {15, 0}}},
+        // Too far apart, and as far out as may be.
+        {.corners = {{-720, 0, 1}, {0, 0, 1}, {720, 0, 1}}, .voxels = {{15, 0}, {15, 0}, {15, 0}}},
+        {.corners = {{999'936, 999'936, 2}}, .voxels = {{15, 0}, {4, 1}}},
+        {},
+    };
+    std::vector<std::string> seeds;
+    for (const SaveData& town : towns) seeds.push_back(TownToXml(town));
+    return seeds;
+}
+
+template <void (*run)(std::string_view)>
+FuzzTarget::Run Stateless() {
+    return run;
+}
+
+FuzzTarget::Run StartWorld() {
+    return [world = std::make_shared<TestWorld>()](std::string_view bytes) {
+        FuzzTownFile(*world, bytes);
+    };
+}
+
+}  // namespace
+
+std::vector<FuzzTarget> FuzzTargets() {
+    return {{"settings", Stateless<FuzzSettings>, SettingsSeeds},
+            {"text_code", Stateless<FuzzTextCode>, TextCodeSeeds},
+            {"picture", Stateless<FuzzPicture>, PictureSeeds},
+            {"town_file", StartWorld, TownFileSeeds}};
+}
