@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/camera.h"
+#include "engine/gfx/graphics.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/sunlight.h"
+#include "engine/math/random.h"
+#include "engine/storage/files.h"
+#include "support/test_engine.h"
+
+namespace {
+
+constexpr const char* kFlatShader = R"(
+uniform vec4 _Tint;
+uniform mat4 _ShadowMatrix;
+uniform sampler2DShadow _ShadowMap;
+varying vec3 vShadow;
+#ifdef VERTEX
+void main() {
+    vShadow = (_ShadowMatrix * _Model * vec4(aPosition, 1.0)).xyz;
+    gl_Position = _ViewProjection * _Model * vec4(aPosition, 1.0);
+}
+#else
+void main() { fragColor = vec4(_Tint.rgb * texture(_ShadowMap, vShadow - vec3(0, 0, 1e-3)), 1.0); }
+#endif
+)";
+
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+// Unit squares before a camera that sees x and y from 0 to 64, one unit to a pixel.
+class Stage : public testing::Test, public TestEngine {
+protected:
+    explicit Stage(Output output) : TestEngine(output, {64, 64}) {
+        camera.customProjection = Orthographic(0, 64, 0, 64, -50, 50);
+        camera.backgroundColor = ToColor(kBlue);
+    }
+
+    MaterialPtr Paint(Color32 color) {
+        auto material = std::make_shared<Material>(shader_);
+        material->properties.Set("_Tint", ToColor(color));
+        return material;
+    }
+
+    MeshRenderer& AddSquare(float3 place, const MaterialPtr& material) {
+        Node& node = root().AddChild();
+        node.SetPosition(place);
+        return node.Add<MeshRenderer>(square, material);
+    }
+
+    Camera& camera = root().AddChild().Add<Camera>();
+    MeshPtr square =
+        std::make_shared<Mesh>(MeshData{.positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},
+                                        .triangles = {0, 1, 2, 2, 3, 0}});
+
+private:
+    ShaderPtr shader_ = std::make_shared<Shader>(
+        "flat", Files::ReadAsset("shaders/engine/prelude.glsl") + kFlatShader);
+};
+
+class DrawingTest : public Stage {
+protected:
+    DrawingTest() : Stage(Output::Offscreen) {}
+};
+
+class BatchingTest : public Stage {
+protected:
+    BatchingTest() : Stage(Output::Nothing) {}
+};
+
+TEST_F(DrawingTest, ShowsFrontFacesNearestFirstOnTheCamerasLayers) {
+    const MaterialPtr red = Paint(kRed), green = Paint(kGreen);
+    AddSquare({1, 2, 5}, red);
+    AddSquare({3, 2, 5}, red);
+    AddSquare({3, 2, 1}, green);
+    AddSquare({6, 2, 5}, red).node().SetLocalRotation(EulerRotation({0, 180, 0}));
+    AddSquare({8, 2, 5}, red).node().SetLocalScale({-1, 1, 1});
+    AddSquare({9, 2, 5}, red).node().SetLayer(1);
+    AddSquare({11, 2, 5}, red).EditProperties().Set("_Tint", ToColor(kGreen));
+    Graphics::DrawMesh(square, Translation({13, 2, 5}), red);
+    camera.cullingMask = MaskOfLayer(0);
+    RunFrames();
+
+    const Picture screen = engine().ReadScreen();
+    EXPECT_EQ(screen.at(1, 2), kRed);
+    EXPECT_EQ(screen.at(3, 2), kGreen) << "the nearer one";
+    EXPECT_EQ(screen.at(5, 2), kBlue) << "seen from behind";
+    EXPECT_EQ(screen.at(7, 2), kRed) << "mirrored";
+    EXPECT_EQ(screen.at(9, 2), kBlue) << "on another layer";
+    EXPECT_EQ(screen.at(11, 2), kGreen) << "with properties of its own";
+    EXPECT_EQ(screen.at(13, 2), kRed);
+    RunFrames();
+    EXPECT_EQ(engine().ReadScreen().at(13, 2), kBlue) << "drawn for one frame";
+}
+
+TEST_F(DrawingTest, BatchesShowExactlyWhatIsThereAfterRandomChanges) {
+    const std::array paints{Paint(kRed), Paint(kGreen)};
+    std::vector<MeshRenderer*> squares;
+    for (int i = 0; i < 640; ++i) squares.push_back(&AddSquare({i % 64, i / 64 * 6, 0}, paints[0]));
+
+    for (int frame = 0; frame < 80; ++frame) {
+        for (int change = Random::Range(0, 40); change > 0; --change) {
+            MeshRenderer& changed = *Random::Pick(squares);
+            float3 place = changed.node().position();
+            place.y = std::floor(place.y / 6) * 6 + static_cast<float>(Random::Range(0, 6));
+            switch (Random::Range(0, 4)) {
+                case 0: changed.node().SetActive(!changed.node().activeSelf()); break;
+                case 1: changed.SetMaterial(Random::Pick(paints)); break;
+                case 2: changed.SetMesh(std::make_shared<Mesh>(square->data())); break;
+                default: changed.node().SetPosition(place);
+            }
+        }
+        RunFrames();
+        Picture expected(64, 64, kBlue);
+        for (const MeshRenderer* shown : squares) {
+            const int2 pixel(shown->node().position());
+            if (shown->running())
+                expected.at(pixel.x, pixel.y) = shown->material() == paints[0] ? kRed : kGreen;
+        }
+        const Picture screen = engine().ReadScreen();
+        ASSERT_TRUE(std::ranges::equal(screen.pixels(), expected.pixels())) << "frame " << frame;
+    }
+}
+
+TEST_F(DrawingTest, AShadowFollowsItsCasterIntoAMultisampledCopy) {
+    Node& sun = root().AddChild();
+    sun.SetLocalRotation(EulerRotation({0, 45, 0}));
+    sun.Add<Sunlight>().mapSize = 512;
+    const MaterialPtr paint = Paint(kRed);
+    paint->shadowCaster = Paint(kRed);
+    paint->shadowCaster->properties.Set("_ShadowMap", TexturePtr());
+    AddSquare({0, 0, 20}, paint).node().SetLocalScale(float3(64));
+    Node& caster = AddSquare({10, 10, 10}, paint).node();
+    caster.SetLocalScale(float3(6));
+
+    camera.SetEnabled(false);
+    camera.target = std::make_shared<RenderTexture>(128, 128, TargetFormat{.samples = 8});
+    const auto half = std::make_shared<RenderTexture>(64, 64);
+    const auto redAt = [&](int x, int y) {
+        camera.Render();
+        Graphics::Blit(camera.target, half);
+        return half->ReadPixels().at(x, y).r;
+    };
+    EXPECT_EQ(redAt(23, 13), 0);
+    EXPECT_EQ(redAt(33, 13), 255);
+    caster.SetActive(false);
+    EXPECT_EQ(redAt(23, 13), 255);
+}
+
+TEST_F(BatchingTest, ACrowdIsFewDrawsAndAChangeCostsWhatChanged) {
+    const MaterialPtr paint = Paint(kRed);
+    for (int i = 0; i < 20'000; ++i) AddSquare({i % 200, i / 200 % 60, 0}, paint);
+    RunFrames(2);
+    EXPECT_LE(engine().lastFrameStats().draws, 8);
+    EXPECT_LT(engine().lastFrameStats().triangles, 16'000) << "two thirds are out of view";
+    EXPECT_EQ(engine().lastFrameStats().uploadedVertices, 0);
+
+    Node& growing = AddSquare({5, 5, 0}, paint).node();
+    for (int frame = 1; frame <= 60; ++frame) {
+        if (frame <= 30) growing.SetLocalScale(float3(static_cast<float>(frame) / 30));
+        RunFrames();
+        ASSERT_LE(engine().lastFrameStats().uploadedVertices, 4) << "frame " << frame;
+    }
+    EXPECT_LE(engine().lastFrameStats().draws, 8);
+
+    square->Clear();
+    RunFrames();
+    EXPECT_EQ(engine().lastFrameStats().draws, 0);
+}
+
+}  // namespace
