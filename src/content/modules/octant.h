@@ -1,0 +1,49 @@
+// Every part of a building is written once, for one eighth of a cell's ground plan, and the eight
+// orientations carry it round the cell. Seen from above, with the cell's centre at the origin:
+//
+//     z
+//     |  beside | across
+//     |  -------+-------
+//     |   own   > ahead        the octant's wall is the plane x = 0, from the seam at z = -127
+//     +------------------ x    to the centre; it faces +x
+#pragma once
+
+#include "content/modules/plan.h"
+
+namespace Vellmark::Architecture {
+
+class Octant {
+public:
+    // The eighth of the plan onto which that orientation carries the picture above.
+    Octant(const Plan& plan, int orientation);
+
+    Stratum stratum() const { return plan_.shape.stratum; }
+    Column own() const { return plan_.shape.columns[0]; }
+    Column ahead() const { return plan_.shape.columns[1]; }
+    Column across() const { return plan_.shape.columns[2]; }
+    Column beside() const { return plan_.shape.columns[3]; }
+
+    bool isRoof() const { return plan_.shape.IsRoof(0); }
+    bool isPavement() const { return plan_.shape.IsPavement(0); }
+    Cover cover() const { return plan_.covers[0]; }
+    Cover coverAhead() const { return plan_.covers[1]; }
+    Support support() const { return plan_.supports[0]; }
+    Post post() const { return plan_.post; }
+    // See Plan::level and Plan::Climbs.
+    bool levelAhead() const { return plan_.level[0]; }
+    bool levelBeside() const { return plan_.level[3]; }
+    bool climbs() const { return cover() == Cover::LeanTo && plan_.Climbs(0); }
+
+    // The three octants in which a wall can go on past the centre: round the own block's corner,
+    // straight on along the block beside, and into an inner corner with the block across.
+    Octant roundCorner() const { return {plan_, kSwapAxes}; }
+    Octant straightOn() const { return {plan_, kMirrorZ}; }
+    Octant innerCorner() const { return {plan_, kMirrorDiagonal}; }
+
+private:
+    static constexpr int kMirrorZ = 4, kMirrorDiagonal = 5, kSwapAxes = 7;
+
+    Plan plan_;
+};
+
+}  // namespace Vellmark::Architecture
