@@ -1,0 +1,132 @@
+#include "core/extra_math.h"
+#include "graph/flow.h"
+#include "graph/graph_fixture.h"
+#include "grid/grid_generator.h"
+
+namespace {
+
+using namespace Vellmark;
+using namespace Vellmark::Graphs;
+using Qz::Utils::ExtraMath::GetXYZfromXZ;
+
+MATCHER_P2(IsSample, normal, coverage, "") {
+    *result_listener << "normal " << arg.normal.x << ", " << arg.normal.y << ", " << arg.normal.z
+                     << " and coverage " << arg.coverage;
+    return glm::distance(arg.normal, normal) < 1e-3f && std::abs(arg.coverage - coverage) < 1e-3f;
+}
+
+float3 PointIn(const Square& square, float u, float v, float y) {
+    const auto p = square.cornerPlanePositions();
+    return GetXYZfromXZ(Lerp(Lerp(p[0], p[1], u), Lerp(p[3], p[2], u), v), y);
+}
+
+class GraphSampling : public GraphFixture {};
+
+TEST_F(GraphSampling, EveryQubeIsFoundOutToItsTips) {
+    // Wide enough to hold some of the rare long quads.
+    std::vector<Block> blocks;
+    for (const int2& place : {int2(0, 0), int2(144, -72), int2(72, 72)}) {
+        GoTo(place);
+        for (const int2& site : VerticesAround(GridGenerator::HexToPlane(place), 7)) {
+            const bool known = std::ranges::count(blocks, site, &Block::hexPos) > 0;
+            if (!known) blocks.push_back({site, 0});
+        }
+    }
+    Load(Record(blocks));
+
+    float longest = 0;
+    for (const Square& square : graph().allSquares()) {
+        for (const float u : {0.002f, 0.998f}) {
+            for (const float v : {0.002f, 0.998f}) {
+                const float3 tip = PointIn(square, u, v, 0);
+                longest = std::max(longest, glm::distance(tip, square.node().position()));
+                EXPECT_EQ(graph().GetQubeWithContext(tip).qube, &square.qubes()[0]) << "at " << tip.x << ", " << tip.z;
+            }
+        }
+    }
+    EXPECT_GT(longest * longest, 2.1f);
+}
+
+TEST_F(GraphSampling, WhereThereIsNoQubeOnlyTheSeaIsSolid) {
+    EXPECT_THAT(graph().SampleNormalCoverage({0, 0, 0}), IsSample(kUp, 0.5f));
+    Add({0, 0}, 0);
+    Add(VertexNear({6, 0}), 5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float3 quay = BlockCenter({0, 0}, 0);
+    for (const float3& point : {quay + kUp * 2.0f, quay + kUp * 1e30f, float3(nan)}) {
+        EXPECT_EQ(graph().GetQubeWithContext(point).level, -1);
+        EXPECT_THAT(graph().SampleNormalCoverage(point), IsSample(float3(0), 0));
+    }
+    EXPECT_THAT(graph().SampleNormalCoverage(quay - kUp * 3.0f), IsSample(kUp, 1));
+    EXPECT_THAT(graph().SampleNormalCoverage({3, 0.25f, 0}), IsSample(kUp, 0.25f));
+}
+
+TEST_F(GraphSampling, TheSurfacePointsAwayFromTheBlocks) {
+    Add({0, 0}, 0);
+    const Square& square = graph().allSquares()[0];
+    for (const Corner* corner : square.c) Add(corner->hexPos, 0);
+    const float3 overPavement = PointIn(square, 0.3f, 0.6f, 1.25f);
+    EXPECT_THAT(graph().SampleNormalCoverage(overPavement), IsSample(kUp * 0.375f, 0.25f));
+    EXPECT_THAT(graph().SampleNormalCoverage(PointIn(square, 0.3f, 0.6f, 0.2f)),
+                IsSample(float3(0), 1));
+    Settle();
+    EXPECT_THAT(Graph::SampleNormalCoverage(overPavement, square.qubes()[1].node().lastChild()),
+                IsSample(kUp * 0.375f, 0.25f));
+
+    // A wall along each edge in turn, seen from the middle of the square.
+    for (int edge = 0; edge < 4; ++edge) {
+        const std::array wall{square.c[edge]->hexPos, square.c[(edge + 1) % 4]->hexPos};
+        for (const int2& site : wall) EXPECT_TRUE(Add(site, 3) && Add(site, 4));
+        const auto p = square.cornerPlanePositions();
+        const float2 across = (p[(edge + 2) % 4] + p[(edge + 3) % 4] - p[edge] - p[(edge + 1) % 4]);
+        EXPECT_THAT(graph().SampleNormalCoverage(PointIn(square, 0.5f, 0.5f, 4.2f)),
+                    IsSample(GetXYZfromXZ(across / 4.0f), 0.5f));
+        for (const int2& site : wall) EXPECT_TRUE(Remove(site, 3) && Remove(site, 4));
+    }
+}
+
+class FlowField : public GraphFixture {
+protected:
+    // A pavement, with a target over its western end.
+    FlowField() {
+        for (const int2& site : VerticesAround(float2(0), 4)) Add(site, 0);
+        Settle();
+        Node& flow = root().AddChild();
+        flow.Add<Flow>().master = &world();
+        target = &flow.AddChild();
+        target->SetPosition(BlockCenter(west, 1) + float3(0.01f));
+    }
+
+    const FlowData& CellAt(int2 hexPos) { return graph().FindCorner(hexPos)->flowDatas[1]; }
+
+    const int2 west = VertexNear({-3, 0}), east = VertexNear({3, 0});
+    Node* target = nullptr;
+};
+
+TEST_F(FlowField, LeadsToTheTargetAndFollowsIt) {
+    RunFrames(30);
+    EXPECT_LT(CellAt(west).dist, 0.1f);
+    EXPECT_NEAR(CellAt(east).dist, 6, 1.5f);
+    EXPECT_LT(Normalized(CellAt(east).dir).x, -0.7f);
+    EXPECT_GT(graph().FindCorner(west)->flowDatas[0].dist, 1e30f) << "a block is closed";
+
+    target->SetPosition(BlockCenter(east, 1) + float3(0.01f));
+    RunFrames(30);
+    EXPECT_NEAR(CellAt(west).dist, 6, 1.5f);
+    EXPECT_GT(Normalized(CellAt(west).dir).x, 0.7f);
+}
+
+TEST_F(FlowField, GoesOverAWall) {
+    RunFrames(30);
+    const float straight = CellAt(east).dist;
+    for (float z = -8; z <= 8; z += 0.25f) {
+        for (const float x : {-0.3f, 0.3f}) {
+            for (int height = 0; height <= 3; ++height) Add(VertexNear({x, z}), height);
+        }
+    }
+    RunFrames(60);
+    EXPECT_GT(CellAt(east).dist, straight + 3);
+    EXPECT_LT(CellAt(east).dist, straight + 8);
+}
+
+}  // namespace
