@@ -13,6 +13,7 @@ using namespace Qz::Utils;
 using Quads::Quad;
 using Quads::Vert;
 using Quads::GridGeneration::HexPatch;
+using Quads::GridGeneration::GridConstants::hexDistance;
 
 // Relaxation moves quads well away from their hex positions, by which they are searched. Narrower
 // limits than these leave spots of the plane without a quad.
@@ -119,10 +120,14 @@ const GridBit* GridGenerator::FinishBit(int2 bitPos, const Budget& keepGoing) {
 }
 
 Vert GridGenerator::GetVertOrIterate(int2 hexPos, const Budget& keepGoing) {
-    const PatchSlots slots = HexToPatchHexes(HexMath::GetHex3(hexPos));
+    const int3 cube = HexMath::GetHex3(hexPos);
+    const int3x2 reach{cube - int3(hexDistance), cube + int3(hexDistance)};
+    const PatchSlots slots = HexToPatchHexes(cube);
     Vert vert{.hexPos = hexPos};
     for (int slot = 0; slot < 3; ++slot) {
         if (!Bitwise::IsBitSet(slots.mask, slot)) continue;
+        // For a position that is no vertex, a slot may name a distant patch that never gets wanted.
+        if (!ExtraMath::Contains(reach, slots.patchPositions[slot])) continue;
         const GridBit* bit = FinishBit(HexMath::GetHex2(slots.patchPositions[slot]), keepGoing);
         if (!bit) return {.hexPos = hexPos, .quadCount = -1};
         CollectQuads(vert, PatchAt(bit->hexPos), *bit);

@@ -16,6 +16,11 @@ using namespace Qz::Utils;
 // How much of the summed pulls a vertex follows in one step.
 constexpr float kStiffness = 0.4f;
 
+// Blend weights miss a sum of 1 by a rounding error that grows with the distance from the origin,
+// and multiply positions that grow with it too. Beyond this many world units that would tear the
+// grid and fold its quads, so differences are blended there instead.
+constexpr float kFarOut = 1500;
+
 // A plane position in one register. The pulls are nearly all of the grid's cost, and the compiler
 // does not pair up the halves of a float2 by itself.
 using Pair = float __attribute__((vector_size(8)));
@@ -192,14 +197,16 @@ void GridGenerator::ComposeBit(GridBit& bit) const {
 
     const HexPatch& patch = PatchAt(bit.hexPos);
     const float2 centre = HexToPlane(bit.hexPos);
+    const bool farOut = glm::length(centre) > kFarOut;
     for (size_t i = 0; i < patch.verts.size(); ++i) {
         const float2 p = HexToPlane(patch.verts[i]);
         const int a = SectorOf(p - centre), b = (a + 1) % 6;
         const float weightA = glm::dot(p - cornerPos(b), baryVectors[(a + 2) % 6]);
         const float weightOwn = glm::dot(p - cornerPos(a), baryVectors[a]);
         const float weightB = glm::dot(p - centre, baryVectors[(a + 4) % 6]);
-        bit.verts[i] =
-            weightA * relaxedAt(a, i) + weightOwn * bit.verts[i] + weightB * relaxedAt(b, i);
+        const float2 atA = relaxedAt(a, i), own = bit.verts[i], atB = relaxedAt(b, i);
+        bit.verts[i] = farOut ? own + (weightA * (atA - own) + weightB * (atB - own))
+                              : weightA * atA + weightOwn * own + weightB * atB;
     }
 }
 
