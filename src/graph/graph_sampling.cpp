@@ -9,8 +9,9 @@ using namespace Qz::Utils;
 
 namespace {
 
-// No square reaches further than this from the town's bounds, in cube units.
-constexpr int kSquareMargin = 18;
+// No square reaches further than this from the town's bounds, in cube units. The bounds hold hex
+// positions, and relaxation moves a vertex up to 20 units from its own.
+constexpr int kSquareMargin = 48;
 // Nor from its own position. The tips of the longest quads lie 1.5 away.
 constexpr float kSquareReach = 1.6f;
 

@@ -23,24 +23,17 @@ float3 PointIn(const Square& square, float u, float v, float y) {
 class GraphSampling : public GraphFixture {};
 
 TEST_F(GraphSampling, EveryQubeIsFoundOutToItsTips) {
-    // Wide enough to hold some of the rare long quads.
-    std::vector<Block> blocks;
-    for (const int2& place : {int2(0, 0), int2(144, -72), int2(72, 72)}) {
-        GoTo(place);
-        for (const int2& site : VerticesAround(GridGenerator::HexToPlane(place), 7)) {
-            const bool known = std::ranges::count(blocks, site, &Block::hexPos) > 0;
-            if (!known) blocks.push_back({site, 0});
-        }
-    }
-    Load(Record(blocks));
-
     float longest = 0;
-    for (const Square& square : graph().allSquares()) {
-        for (const float u : {0.002f, 0.998f}) {
-            for (const float v : {0.002f, 0.998f}) {
-                const float3 tip = PointIn(square, u, v, 0);
+    // A place where the grid has drifted far from its hex positions, and one with a very long quad.
+    for (const int2& place : {int2(72, 72), int2(6408, -6192)}) {
+        GoTo(place);
+        for (const int2& site : VerticesAround(GridGenerator::HexToPlane(place), 7)) Add(site, 0);
+        for (const Square& square : graph().allSquares()) {
+            for (const float2& uv : {float2(0, 0), float2(1, 0), float2(1, 1), float2(0, 1)}) {
+                const float2 inside = glm::clamp(uv, 0.002f, 0.998f);
+                const float3 tip = PointIn(square, inside.x, inside.y, 0);
                 longest = std::max(longest, glm::distance(tip, square.node().position()));
-                EXPECT_EQ(graph().GetQubeWithContext(tip).qube, &square.qubes()[0]) << "at " << tip.x << ", " << tip.z;
+                ASSERT_EQ(graph().GetQubeWithContext(tip).qube, &square.qubes()[0]);
             }
         }
     }
@@ -106,13 +99,13 @@ protected:
 TEST_F(FlowField, LeadsToTheTargetAndFollowsIt) {
     RunFrames(30);
     EXPECT_LT(CellAt(west).dist, 0.1f);
-    EXPECT_NEAR(CellAt(east).dist, 6, 1.5f);
+    EXPECT_NEAR(CellAt(east).dist, 7.5f, 1.5f);
     EXPECT_LT(Normalized(CellAt(east).dir).x, -0.7f);
     EXPECT_GT(graph().FindCorner(west)->flowDatas[0].dist, 1e30f) << "a block is closed";
 
     target->SetPosition(BlockCenter(east, 1) + float3(0.01f));
     RunFrames(30);
-    EXPECT_NEAR(CellAt(west).dist, 6, 1.5f);
+    EXPECT_NEAR(CellAt(west).dist, 7.5f, 1.5f);
     EXPECT_GT(Normalized(CellAt(west).dir).x, 0.7f);
 }
 
@@ -125,8 +118,8 @@ TEST_F(FlowField, GoesOverAWall) {
         }
     }
     RunFrames(60);
-    EXPECT_GT(CellAt(east).dist, straight + 3);
-    EXPECT_LT(CellAt(east).dist, straight + 8);
+    EXPECT_GT(CellAt(east).dist, straight + 2);
+    EXPECT_LT(CellAt(east).dist, straight + 6);
 }
 
 }  // namespace

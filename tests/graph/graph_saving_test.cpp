@@ -36,15 +36,16 @@ TEST_F(GraphSaving, ALoadChangesOnlyWhatDiffers) {
                 ElementsAre(Action{kB, 0, Ground, Empty}, Action{kA, 3, Red, Empty},
                             Action{kA, 2, Red, Blue}, Action{kC, 0, Empty, Ground},
                             Action{kC, 7, Empty, Green}));
-    while (graph().IterateLoad(town)) {}
+    while (graph().IterateLoad(town)) {
+    }
     EXPECT_EQ(Town(), town);
     EXPECT_EQ(graph().FindVoxel(kA, 1), kept);
     EXPECT_TRUE(world().maker->actions.empty());
 }
 
 TEST_F(GraphSaving, ATownComesBackWhereverItStands) {
-    for (const int2& place : {int2(0), int2(-20'000, 7'000), int2(999'900, -999'900),
-                              int2(-999'900, -999'900)}) {
+    for (const int2& place :
+         {int2(0), int2(-20'000, 7'000), int2(999'900, -999'900), int2(-999'900, -999'900)}) {
         SCOPED_TRACE(testing::Message() << place.x << ", " << place.y);
         GoTo(place);
         EXPECT_THAT(Town().corners, ElementsAre(SaveData::C{place.x, place.y, 0}));
@@ -61,17 +62,7 @@ TEST_F(GraphSaving, ATownComesBackWhereverItStands) {
 }
 
 TEST_F(GraphSaving, TheWidestAndHighestTownComesBack) {
-    // The two ends of the town, out of the vertices that the grid offers there.
-    GoTo({-256, 128});
-    const std::vector<int2> west = VerticesAround(GridGenerator::HexToPlane(int2(-256, 128)), 5);
-    GoTo({256, -128});
-    const std::vector<int2> east = VerticesAround(GridGenerator::HexToPlane(int2(256, -128)), 5);
-    std::vector<Block> blocks;
-    for (const int2& from : west) {
-        const auto to = std::ranges::find(east, from.x + 512, [](int2 vertex) { return vertex.x; });
-        if (to != east.end()) blocks = {{from, 0}, {*to, 0}};
-    }
-    ASSERT_EQ(blocks.size(), 2u);
+    std::vector<Block> blocks{{{-288, 135}, 0}, {{224, 8}, 0}};
     for (int height = 0; height < 256; ++height) {
         blocks.push_back({kA, height, height == 0 ? Ground : Blue});
     }
@@ -105,7 +96,7 @@ TEST_F(GraphSaving, AnUnsoundRecordChangesNothing) {
 TEST_F(GraphSaving, AnOddRecordLoadsAsFarAsItCan) {
     CapturedLog log;
     Load({.corners = {{72, 72, 3}, {-5000, 0, 1}, {1, 1, 1}, {0, 0, 1}, {5000, 0, 0}, {72, 72, 1}},
-          .voxels = {{2, 5}, {200, 0}, {1, 5}, {0, 1}, {0, 9}, {3, 1}, {0, 2}, {99, 99}}});
+          .voxels = {{2, 5}, {200, 0}, {1, 5}, {0, 1}, {0, 9}, {3, 1}, {0, 2}, {4, 99}}});
     EXPECT_EQ(Town(), Record({{kA, 1, Yellow}, {kB, 0}, {kB, 2, Red}, {kB, 5, Blue}}));
     EXPECT_EQ(graph().boundsHeight, 6);
     EXPECT_THAT(log.errors, ElementsAre("Voxel already exists at int2(72, 72) 5"));
@@ -129,6 +120,14 @@ TEST_F(GraphSaving, ScatteredPositionsNeverStallALoad) {
         EXPECT_TRUE(IsSound(graph()));
     }
     EXPECT_GT(blockCount(), 0);
+
+    GoTo(kA);
+    for (int x = -96; x <= 96; ++x) {
+        for (int y = -96; y <= 96; ++y) {
+            if (!graph().IsCoordinateAllowed({x, y})) continue;
+            ASSERT_TRUE(world().grid->GetVertOrIterate({x, y}).validPosition()) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace
