@@ -76,5 +76,7 @@ float2 TestWorld::ScreenPos(float3 worldPos) {
 }
 
 float2 TestWorld::ScreenPosToAdd(int2 hexPos, int height) {
-    return ScreenPos(BlockCenter(hexPos, height) - kUp * 0.5f);
+    // A collider ends a little below the next whole height.
+    const float drop = height == 0 ? 0.5f : 0.7f;
+    return ScreenPos(BlockCenter(hexPos, height) - kUp * drop);
 }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/base/muted_stderr.h"
 #include "engine/input/input.h"
 
 namespace {
@@ -25,6 +26,7 @@ void StartVideo(Window::Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     const bool asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const MutedStderr muted;
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     // Without a display SDL falls back on its offscreen driver and says nothing.
     if (!started || (!asked && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
+#include "engine/base/muted_stderr.h"
 
 Speaker::Speaker(Mixer& mixer) {
     SDL_AudioSpec format{};
@@ -16,7 +17,7 @@ Speaker::Speaker(Mixer& mixer) {
         static_cast<Mixer*>(source)->Mix(
             {reinterpret_cast<float2*>(stream), bytes / sizeof(float2)});
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (const MutedStderr muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
     if (device_ == 0) {
