@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include "world/save_data.h"
 
@@ -12,8 +12,8 @@ namespace Vellmark {
 class GridGenerator;
 
 // "quay", "house", "row", "terraced", "ell", "tower", "annex", "courtyard", "bridge", "overhang",
-// "floating" and "hill".
-std::span<const std::string_view> TownNames();
+// "floating", "hill" and "terrace".
+std::vector<std::string_view> TownNames();
 
 // The town of that name, laid out round a vertex where `quadCount` quads meet, 3 to 6. Throws
 // std::invalid_argument for any other name or count.
