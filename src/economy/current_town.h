@@ -8,6 +8,7 @@
 
 #include "economy/town_folder.h"
 #include "engine/base/sole_instance.h"
+#include "engine/math/vectors.h"
 #include "engine/scene/component.h"
 #include "world/settings_data.h"
 
@@ -58,6 +59,8 @@ public:
 
     // Brings back the town from before the preview, as it was.
     void ReturnFromPreview();
+    // Ends a preview by making the previewed town the one to build on.
+    void StayInSample();
     // The world has just been told to load a town that has no file: an empty one, the default one
     // or a text code. Forgets the name and ends the preview and the sample-town mode.
     void AdoptUnnamed();
@@ -66,6 +69,8 @@ public:
 
     // A name that no file has and no open town has been promised.
     std::string GetUniqueSaveName();
+    // Gives the town such a name ahead of its first write.
+    void PromiseName() { TakeName(GetUniqueSaveName()); }
     // Deletes a town file and its display name. For the open town an empty one takes its place.
     bool Delete(const std::string& fileName);
 
@@ -77,5 +82,21 @@ public:
 private:
     struct Remembered;
 
+    // A block's hex position, and its height.
+    using Marks = std::vector<int3>;
+
+    bool MayTakeFile(Unfiled unfiled);
+    bool Write();
+    void TakeName(std::optional<std::string> name);
+    std::optional<std::string> LastNameWithFile();
+    void Replace(const Vellmark::SaveData& record, const std::filesystem::path& file, bool sample);
+    std::unique_ptr<Remembered> Remember() const;
+    Marks ReadMarks() const;
+    void WriteMarks(const Marks& marks) const;
+
     std::unique_ptr<Remembered> beforePreview_;
+    // A load keeps the blocks that both towns have, and their marks. These replace them after it.
+    std::optional<Marks> marksAfterLoad_;
+    // The names that the open town has had in this run, the latest last.
+    std::vector<std::string> formerNames_;
 };

@@ -25,16 +25,20 @@ struct Palette;
 class GameManager final : public UniqueComponent, public SoleInstance<GameManager> {
 public:
     static constexpr int kSampleTownCount = 30;
+    static constexpr std::string_view kSampleExtension = ".Qmf";
     static constexpr int kDailyFreeSpins = 3;
     // Shop colour k is palette colour k + kFreeColors.
     static constexpr int kFreeColors = 3;
+    // The shop colour of the sixth sign-in day, and the coins paid for it when it is owned already.
+    static constexpr int kSignInColor = 3;
+    static constexpr int kColorWorth = 1000;
 
     const Vellmark::Palette* palette = nullptr;
     FileManager* file = nullptr;
     // Backgrounds of claimed sign-in days with one and with two rewards.
-    TexturePtr Receive_Spr, TewReceive_Spr;
+    SpritePtr Receive_Spr, TewReceive_Spr;
     // Reward icons, by SignType.
-    std::array<TexturePtr, 4> Prop_Spr;
+    std::array<SpritePtr, 4> Prop_Spr;
     // Where the sample towns are looked for; the data folder when left empty.
     std::filesystem::path Paths;
 
@@ -54,7 +58,7 @@ public:
     // A new town has been started and is still behind the dimmer.
     bool New_Bool = false;
     // The small picture of the latest save.
-    TexturePtr Hint;
+    SpritePtr Hint;
     int PanelCount = 0;
     int Turntable_Free = 0;
     // The sample-town copy has finished.
@@ -123,9 +127,12 @@ public:
     void Set_Pickers(Node& picker, int paletteColor);
     // Stores the unlock and shows the swatch.
     void UnlockColor(int shopColor);
+    Color ShopColor(int shopColor) const;
     // Records for a dialog to show.
     ReceiveCtrl RewardOf(SignType type, int count) const;
     ReceiveCtrl ColorReward(int shopColor) const;
+    // Adds a reward of coins, height or blocks.
+    void Pay(const ReceiveCtrl& reward);
 
     // Services ------------------------------------------------------------------------------------
 

@@ -22,6 +22,7 @@ public:
     // The dialog last opened by kind, until anything closes.
     Node* go = nullptr;
 
+    static const char* TemplateName(FrameType frameType);
     // In the stored language.
     const std::string& TextOf(Message message) const;
 
@@ -35,6 +36,7 @@ public:
 
     // The common dialogs, opened and filled.
     void Notify(Message message);
+    void NotifyIfAlone(Message message);
     HintCtrl& Ask(Message question, Message decline, Message confirm,
                   std::function<void()> onConfirm);
     void ShowReward(Message message, const ReceiveCtrl& reward);

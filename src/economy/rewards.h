@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/gfx/resources.h"
 #include "engine/math/color.h"
+#include "engine/widgets/sprite.h"
 
 // Coins, height limit, block-count limit, a palette colour.
 enum class SignType { Cion, Upper, Block, Color };
@@ -10,8 +10,8 @@ enum class SignType { Cion, Upper, Block, Color };
 struct ReceiveCtrl {
     SignType signType = SignType::Cion;
     int Count = 0;
-    TexturePtr Spr;  // background of a claimed day
-    TexturePtr IconSpr;
+    SpritePtr Spr;  // background of a claimed day
+    SpritePtr IconSpr;
     Color color = kTransparent;
 };
 

@@ -14,7 +14,7 @@
 class TownFolder {
 public:
     static constexpr std::string_view saveFilePrefix = "Town";
-    static constexpr std::string_view saveFileExtension = ".zelb";
+    static constexpr std::string_view saveFileExtension = Vellmark::SaveData::kFileExtension;
 
     struct Town {
         std::string name;
