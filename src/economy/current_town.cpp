@@ -230,7 +230,7 @@ CurrentTown::Marks CurrentTown::ReadMarks() const {
 
 void CurrentTown::WriteMarks(const Marks& marks) const {
     ForEachBlock(*world->graph, [](Vellmark::Voxel& voxel, int2) { voxel.Set = false; });
-    for (const int3 mark : marks) {
+    for (const int3& mark : marks) {
         if (Vellmark::Voxel* voxel = world->graph->FindVoxel(int2(mark), mark.z)) voxel->Set = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "economy/file_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/android_ad_lib.h"
 #include "economy/btn_manager.h"

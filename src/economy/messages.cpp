@@ -9,7 +9,7 @@
 namespace {
 
 std::string WithLineBreaks(std::string text) {
-    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.erase(at, 1)[at] = '\n';
     return text;
 }
 

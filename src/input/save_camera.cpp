@@ -39,7 +39,8 @@ void SaveCamera::Save(SaveData& town) {
     FrameTown();
     Picture picture = TakePicture();
     town.bigJpg = town.smallJpg = EncodePng(picture);
-    GameManager::Instance()->Hint = std::make_shared<Texture>(std::move(picture));
+    GameManager::Instance()->Hint =
+        Sprite::FromTexture(std::make_shared<Texture>(std::move(picture)));
 }
 
 void SaveCamera::FrameTown() const {

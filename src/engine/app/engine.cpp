@@ -9,6 +9,9 @@
 #include "engine/audio/speaker.h"
 #include "engine/gfx/gl/gl_device.h"
 #include "engine/gfx/renderer.h"
+#include "engine/host/analytics.h"
+#include "engine/host/host_bridge.h"
+#include "engine/host/network.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/math/random.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 
@@ -54,6 +58,10 @@ struct Engine::Services {
     Physics physics;
     Input input;
     PointerDispatcher pointers;
+    Network network;
+    HostBridge host;
+    Analytics analytics;
+    Tweens tweens;
     Scene scene;
 
     bool drawing = true;
@@ -76,11 +84,13 @@ void Engine::RunFrame() {
     s.display->PollEvents();
     s.input.BeginFrame();
     s.scene.BeginFrame();
+    s.host.DeliverMessages();
     RunPhysicsSteps(physicsSteps);
     s.pointers.Dispatch(s.input);
     s.input.BeginWheelPinch();
     s.scene.RunStep(ComponentType::kUpdate);
     s.scene.RunRoutines();
+    s.tweens.Step();
     s.scene.RunStep(ComponentType::kLateUpdate);
     Draw();
     s.pointers.ForgetInactiveNodes();
