@@ -84,7 +84,7 @@ TEST_F(TownPicturesTest, ASaveCarriesTheTownWhereverTheViewIsPanned) {
     EXPECT_EQ(town.bigJpg, town.smallJpg);
     EXPECT_EQ(town.saveString, world().GetSaveString());
     EXPECT_EQ(town.cam, DefaultTown().cam);
-    EXPECT_EQ(GameManager::Instance()->Hint->width(), 133);
+    EXPECT_EQ(GameManager::Instance()->Hint->texture->width(), 133);
 
     world().focus->PanCamera({200, 100}, {100, 0});
     RunFrames();
