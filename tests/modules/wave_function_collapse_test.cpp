@@ -1,0 +1,273 @@
+#include "modules/wave_function_collapse.h"
+
+#include <set>
+
+#include "graph/graph.h"
+#include "grid/grid_generator.h"
+#include "modules/abstract_library.h"
+#include "modules/module_container.h"
+#include "support/solved_town.h"
+#include "support/test_world.h"
+
+namespace Vellmark {
+namespace {
+
+using AbstractLibrary::Feature;
+using Graphs::Qube;
+using State = WorldMaster::State;
+
+struct Solver : testing::Test, TestWorld {
+    Solver() : TestWorld(AbstractLibrary::Build) {}
+
+    const int2 center = VertexNear({0, 0});
+    // The corners of a quad at the centre, in order from it.
+    const std::array<int2, 4> quad = QuadsAround(center).front();
+
+    std::vector<std::array<int2, 4>> QuadsAround(int2 hexPos) {
+        std::vector<std::array<int2, 4>> quads;
+        const Quads::Vert vert = world().grid->GetVertOrIterate(hexPos);
+        for (const Quads::Quad& each : vert.quads()) {
+            std::array<int2, 4> corners;
+            for (int i = 0; i < 4; ++i) corners[i] = each.GetVert(i);
+            std::ranges::rotate(corners, std::ranges::find(corners, hexPos));
+            quads.push_back(corners);
+        }
+        return quads;
+    }
+
+    // The vertices that share a quad with it.
+    std::vector<int2> RingAround(int2 hexPos) {
+        std::vector<int2> ring;
+        for (const auto& corners : QuadsAround(hexPos)) ring.insert(ring.end(), {corners[1], corners[2]});
+        return ring;
+    }
+
+    void AddColumn(int2 hexPos, int top) {
+        for (int height = 0; height <= top; ++height) ASSERT_TRUE(Add(hexPos, height));
+    }
+
+    void SettleSoundly() {
+        Settle();
+        EXPECT_TRUE(IsSolvedSoundly(world()));
+    }
+
+    // Single steps, none of them cut short.
+    void RunTo(State stage) {
+        const float budget = std::exchange(world().milliseconds, 1e9f);
+        while (world().state != stage) ASSERT_TRUE(world().Iterate());
+        world().milliseconds = budget;
+    }
+
+    std::vector<const Qube*> Qubes() {
+        std::vector<const Qube*> qubes;
+        for (const auto& square : graph().allSquares()) {
+            for (const Qube& qube : square.qubes()) qubes.push_back(&qube);
+        }
+        return qubes;
+    }
+
+    // How many modules and decors show the feature on any side.
+    int Count(Feature feature) {
+        int count = 0;
+        for (const Qube* qube : Qubes()) {
+            count += std::ranges::count_if(qube->possibleModules, [&](const auto& piece) {
+                for (int side = 0; side < Qube::kSideCount; ++side) {
+                    if (AbstractLibrary::FeatureOf(piece.sides.Get0(side)) == feature) return true;
+                }
+                return false;
+            });
+        }
+        return count;
+    }
+
+    std::vector<Modules::OrientedModule> ShownPieces() {
+        std::vector<Modules::OrientedModule> pieces;
+        for (const Qube* qube : Qubes()) {
+            for (const Node& child : qube->node().children()) {
+                pieces.push_back(child.Get<Graphs::ModuleContainer>().orientedModule);
+            }
+        }
+        return pieces;
+    }
+
+    // A row of houses, one storey high, from the first corner of `quad` through the second.
+    std::vector<int2> AddRow(int length) {
+        std::vector<int2> row{quad[0], quad[1]};
+        while (std::ssize(row) < length) row.push_back(StraightOn(row.end()[-2], row.back()));
+        for (const int2& hexPos : row) AddColumn(hexPos, 1);
+        return row;
+    }
+
+    int2 StraightOn(int2 from, int2 through) {
+        const float3 wanted = 2.0f * BlockCenter(through, 0) - BlockCenter(from, 0);
+        return std::ranges::min(QuadsAround(through), {}, [&](const auto& corners) {
+            return glm::distance(BlockCenter(corners[1], 0), wanted);
+        })[1];
+    }
+
+    // Makes the roof at the row's start too broad for thatch and gutters.
+    void BroadenRoof() {
+        AddColumn(quad[2], 1);
+        AddColumn(quad[3], 1);
+    }
+};
+
+TEST_F(Solver, TakesTheCheaperModuleOnlyWhereAllNeighborsCanAgree) {
+    AddColumn(center, 0);
+    const std::vector<int2> ring = RingAround(center);
+    for (const int2& hexPos : ring) AddColumn(hexPos, 1);
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Lawn), std::ssize(QuadsAround(center)));
+
+    Remove(ring[0], 1);
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Lawn), 0);
+
+    Add(ring[0], 1);
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Lawn), std::ssize(QuadsAround(center)));
+}
+
+TEST_F(Solver, CarriesAChangeAlongAWholeRun) {
+    AddRow(7);
+    SettleSoundly();
+    const int roofCells = Count(Feature::Thatch);
+    EXPECT_GT(roofCells, 10);
+    EXPECT_EQ(Count(Feature::Gutter), roofCells);
+
+    BroadenRoof();
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Thatch), 0);
+    EXPECT_EQ(Count(Feature::Gutter), 0);
+
+    for (const int2& hexPos : {quad[2], quad[3]}) Remove(hexPos, 1);
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Thatch), roofCells);
+}
+
+TEST_F(Solver, TakesPostsAwayWithTheBlockTheyCarried) {
+    AddColumn(center, 0);
+    Add(center, 4);
+    SettleSoundly();
+    // Foot, two shafts and the head, in each square.
+    EXPECT_EQ(Count(Feature::Post), 4 * std::ssize(QuadsAround(center)));
+
+    Remove(center, 4);
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Post), 0);
+}
+
+TEST_F(Solver, KeepsTheCheaperOfTwoDecorsThatOverlap) {
+    AddColumn(center, 0);
+    SettleSoundly();
+    const auto& pieces = graph().allSquares()[0].qubes()[1].possibleModules;
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[1].orientedModule, Modules::OrientedModule::OfDecor(AbstractLibrary::kPot));
+    EXPECT_EQ(pieces[2].orientedModule, Modules::OrientedModule::OfDecor(AbstractLibrary::kBench));
+}
+
+TEST_F(Solver, KeepsOnlyTheCheapestOfARun) {
+    AddRow(7);
+    Settle();
+    std::set<ptrdiff_t> twinsChosen;
+    for (const Qube* qube : Qubes()) {
+        const auto& listed =
+            world().moduleLibrary->cornerLookups[qube->possibleModuleListIndex].orientedModules;
+        const auto& chosen = qube->possibleModules.front();
+        const auto place = std::ranges::find(listed, chosen.orientedModule) - listed.begin();
+        const float3 at = qube->node().position();
+        const auto jitter = [&](ptrdiff_t j) {
+            return std::fmod(std::abs((float(j) + at.x + at.z + at.y) * kPi * 17), 1.0f);
+        };
+        EXPECT_LE(jitter(place), jitter(place ^ 1));
+        twinsChosen.insert(place % 2);
+    }
+    EXPECT_EQ(twinsChosen.size(), 2u);
+}
+
+TEST_F(Solver, TakesBothHalvesWhenACellLosesItsLastDecorAndBringsBothBack) {
+    // A wall through the first quad and the one across its second edge.
+    AddColumn(quad[0], 2);
+    AddColumn(quad[1], 2);
+    for (const auto& corners : QuadsAround(quad[1])) {
+        if (corners[3] == quad[2]) AddColumn(corners[1], 2);
+    }
+    SettleSoundly();
+    const int halves = Count(Feature::Garland);
+
+    // A corner of the first quad only.
+    Add(quad[3], 2);
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Garland), halves - 2);
+
+    Remove(quad[3], 2);
+    SettleSoundly();
+    EXPECT_EQ(Count(Feature::Garland), halves);
+}
+
+TEST_F(Solver, RecolorsABlockThatIsReplacedBeforeItIsSolved) {
+    AddColumn(center, 2);
+    SettleSoundly();
+    const auto before = ShownPieces();
+    for (const int height : {1, 2}) {
+        Remove(center, height);
+        Add(center, height, VoxelType::Blue);
+    }
+    SettleSoundly();
+    EXPECT_EQ(ShownPieces(), before);
+}
+
+TEST_F(Solver, FinishesAPassThatAnEditInterruptsAtAnyStep) {
+    const std::vector<int2> row = AddRow(4);
+    Settle();
+    const SaveData town = Town();
+    int steps = 0;
+    for (bool interrupted = true; interrupted; steps += 7) {
+        Load(town);
+        BroadenRoof();
+        RunTo(State::WaveFunctionCollapse);
+        for (int i = 0; i < steps; ++i) world().Iterate();
+        interrupted = world().state < State::WaveFunctionCollapseReset;
+        Add(row.back(), 2);
+        Settle();
+        ASSERT_TRUE(IsSolvedSoundly(world())) << "after " << steps << " steps";
+    }
+    EXPECT_GT(steps, 100);
+}
+
+TEST_F(Solver, ShowsAChangedCellBeforeItIsDecidedAndDisturbsNoOther) {
+    const std::vector<int2> row = AddRow(5);
+    Settle();
+    const Qube& farRoof = graph().FindCorner(row.front())->squares.front()->qubes()[2];
+    const Node& farContainer = farRoof.node().child(0);
+    const auto farModule = farRoof.possibleModules.front().orientedModule;
+
+    Add(row.back(), 2);
+    const Qube& newRoof = graph().FindCorner(row.back())->squares.front()->qubes()[3];
+    RunTo(State::WaveFunctionCollapse);
+    while (newRoof.possibleModules.empty()) world().Iterate();
+    EXPECT_EQ(newRoof.node().childCount(), 0);
+    world().waveFunctionCollapse->LaterUpdate();
+    EXPECT_GT(newRoof.possibleModules.size(), 1u);
+    EXPECT_EQ(newRoof.node().childCount(), 1);
+
+    SettleSoundly();
+    EXPECT_EQ(farRoof.possibleModules.front().orientedModule, farModule);
+    EXPECT_EQ(&farRoof.node().child(0), &farContainer);
+}
+
+TEST_F(Solver, ShowsAnEditedTownJustAsItLoads) {
+    AddRow(6);
+    Settle();
+    BroadenRoof();
+    Settle();
+    Add(center, 4, VoxelType::Green);
+    Remove(quad[2], 1);
+    Settle();
+    const auto edited = ShownPieces();
+    Load(Town());
+    EXPECT_EQ(ShownPieces(), edited);
+}
+
+}  // namespace
+}  // namespace Vellmark
