@@ -1,42 +1,37 @@
 #include "content/default_town.h"
 
-#include "graph/voxel_type.h"
+#include <string_view>
 
 namespace Vellmark {
 namespace {
 
-// A quay, with a house on it unless it has no storeys.
-struct Plot {
+// The blocks on a vertex from the sea up: '#' a quay, a digit a colour, ' ' a gap.
+struct Column {
     int x = 0, y = 0;
-    uint8_t storeys = 0;
-    VoxelType color = VoxelType::Ground;
+    std::string_view blocks;
 };
 
-// A tower and three houses behind a square, which is left empty for the player's first block.
-constexpr Plot kPlots[] = {
-    {-18, 18, 1, VoxelType::Red},
-    {-9, 0},
-    {-9, 9, 1, VoxelType::Red},
-    {0, -9},
-    {0, 0},
-    {0, 9, 3, VoxelType::Blue},
-    {9, -9},
-    {9, 0, 2, VoxelType::Green},
-    {18, -9},
-    {18, 0, 1, VoxelType::Red},
+// Two cottages, a square that is left empty for the player's first block, and a water gate with
+// its tower. It uses only the free colours.
+constexpr Column kColumns[] = {
+    {-27, 18, "#2"}, {-18, 9, "#0"}, {-18, 18, "#0"}, {-9, 0, "#"},   {-9, 9, "#"},
+    {0, -9, "#"},    {0, 0, "#"},    {9, 0, "#11"},   {18, 0, "  1"}, {27, 0, "#222"},
 };
 
-constexpr SaveData::Cam kView{.x = 95, .y = 240, .z = 90};
+constexpr SaveData::Cam kView{.x = 78, .y = 243, .z = 156};
 
 }  // namespace
 
 SaveData DefaultTown() {
     SaveData town{.cam = kView};
-    for (const Plot& plot : kPlots) {
-        town.corners.push_back({plot.x, plot.y, 1 + plot.storeys});
-        town.voxels.push_back({SaveData::kGroundKind, 0});
-        for (uint8_t height = 1; height <= plot.storeys; ++height) {
-            town.voxels.push_back({static_cast<uint8_t>(plot.color), height});
+    for (const Column& column : kColumns) {
+        SaveData::C& corner = town.corners.emplace_back(SaveData::C{column.x, column.y});
+        for (uint8_t height = 0; height < column.blocks.size(); ++height) {
+            const char block = column.blocks[height];
+            if (block == ' ') continue;
+            const int kind = block == '#' ? SaveData::kGroundKind : block - '0';
+            town.voxels.push_back({static_cast<uint8_t>(kind), height});
+            ++corner.count;
         }
     }
     return town;

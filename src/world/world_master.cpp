@@ -86,8 +86,6 @@ void WorldMaster::Update() {
     waveFunctionCollapse->LaterUpdate();
 }
 
-void WorldMaster::LateUpdate() {}
-
 bool WorldMaster::Iterate() {
     if (state == State::Done) return false;
     if (!WorkOnStage()) state = static_cast<State>(static_cast<int>(state) + 1);

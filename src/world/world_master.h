@@ -173,7 +173,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void LateUpdate() override;
 
 private:
     // True while the present stage has work left.

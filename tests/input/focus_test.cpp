@@ -6,6 +6,7 @@
 #include "economy/game_manager.h"
 #include "engine/gfx/camera.h"
 #include "graph/graph.h"
+#include "grid/grid_generator.h"
 #include "support/test_world.h"
 
 namespace {
@@ -17,6 +18,11 @@ constexpr float2 kScreenMiddle{640, 360};
 class FocusTest : public testing::Test, public TestWorld {
 protected:
     float pitch() const { return glm::degrees(std::asin(-eye.forward().y)); }
+    float3 TownMiddle() {
+        const int3x2& bounds = graph().bounds;
+        const float2 plane = GridGenerator::HexToPlane(float2(bounds.c0 + bounds.c1) / 2.0f);
+        return {plane.x, static_cast<float>(graph().boundsHeight) / 2, plane.y};
+    }
 
     Focus& focus = *world().focus;
     Node& eye = focus.cam->node();
@@ -44,7 +50,7 @@ TEST_F(FocusTest, ItTurnsDegreeForDegreeBetweenTheSeaAndTheZenith) {
     RunFrames();
     EXPECT_NEAR(pitch(), before + 10, 0.01f);
     EXPECT_NEAR(focus.rotationY, 0.975f, 1e-5f);
-    EXPECT_LT(glm::distance(ScreenPos(focus.centerTarget), kScreenMiddle), 0.1f);
+    EXPECT_LT(glm::distance(ScreenPos(TownMiddle()), kScreenMiddle), 0.1f);
 
     focus.RotateCamera({0, 500});
     RunFrames();
@@ -63,7 +69,7 @@ TEST_F(FocusTest, ItGlidesAfterAGrowingTown) {
     RunSeconds(2);
     EXPECT_GT(early, 0);
     EXPECT_LT(early, glm::distance(eye.position(), before) / 2);
-    EXPECT_LT(glm::distance(ScreenPos(focus.centerTarget), kScreenMiddle), 0.1f);
+    EXPECT_LT(glm::distance(ScreenPos(TownMiddle()), kScreenMiddle), 0.1f);
 }
 
 TEST_F(FocusTest, ThePoseSurvivesSaving) {
@@ -76,7 +82,7 @@ TEST_F(FocusTest, ThePoseSurvivesSaving) {
 
 TEST_F(FocusTest, APanStaysByTheTown) {
     Load(DefaultTown());
-    const float3 middle = focus.centerTarget;
+    const float3 middle = TownMiddle();
     focus.PanCamera(kScreenMiddle, {30, 20});
     RunFrames();
     EXPECT_NEAR(ScreenPos(middle).x, kScreenMiddle.x + 30, 3);
