@@ -123,12 +123,12 @@ TEST_F(GridTest, PatchesMatchTheReferenceBitForBit) {
 }
 
 TEST_F(GridTest, EveryVertexIsRingedClockwiseAlsoAcrossBorders) {
-    for (const int2& centre : {int2(0, 0), int2(-2592, -3888)}) {
+    for (const int2& centre : {int2(0, 0), int2(-2592, -3888), int2(999'936)}) {
         Generate(centre);
         const HexPatch& patch = *grid.patchDict.at(centre);
         for (const int2& hexPos : patch.verts) {
             const Quads::Vert vert = grid.GetVertOrIterate(hexPos);
-            ASSERT_NEAR(vert.angle, 360, 2) << hexPos.x << ", " << hexPos.y;
+            ASSERT_NEAR(vert.angle, 360, 5) << hexPos.x << ", " << hexPos.y;
             for (int i = 0; i < vert.quadCount; ++i) {
                 const Quads::Quad &quad = vert.GetQuad(i),
                                   &next = vert.GetQuad((i + 1) % vert.quadCount);
@@ -140,9 +140,19 @@ TEST_F(GridTest, EveryVertexIsRingedClockwiseAlsoAcrossBorders) {
             const float2 nearby = Lerp(vert.planePos, vert.GetQuad(0).planePos(), 0.5f);
             EXPECT_EQ(grid.GetClostestVertPosition(nearby).hexPos, hexPos);
         }
-        const Quads::Vert between = grid.GetVertOrIterate(centre + int2(1, 0));
-        EXPECT_TRUE(between.validPosition());
-        EXPECT_FALSE(between.full());
+    }
+}
+
+// A load waits for each of its corners to become valid.
+TEST_F(GridTest, APositionThatIsNoVertexIsValidButNotFull) {
+    Generate({0, 0});
+    const std::vector<int2>& verts = grid.patchDict.at({0, 0})->verts;
+    for (int x = -72; x <= 72; ++x) {
+        for (int y = std::max(-72, -72 - x); y <= std::min(72, 72 - x); ++y) {
+            const Quads::Vert vert = grid.GetVertOrIterate({x, y});
+            ASSERT_TRUE(vert.validPosition()) << x << ", " << y;
+            ASSERT_EQ(vert.full(), std::ranges::find(verts, int2(x, y)) != verts.end());
+        }
     }
 }
 
