@@ -228,7 +228,7 @@ void FileManager::ShowCards() {
 
     std::vector<TownFolder::Town> towns = Town().folder.List();
     const auto isOpen = [](const TownFolder::Town& town) { return Town().Is(town.name); };
-    std::ranges::stable_partition(towns, isOpen);
+    std::stable_partition(towns.begin(), towns.end(), isOpen);
     for (size_t i = 0; i < std::min(towns.size(), Cardslots.size()); ++i) {
         TownCard& card = CardFor(towns[i].name);
         card.node().SetParent(*Cardslots[i]);
