@@ -25,11 +25,11 @@ Node* NewPool(std::string name, Node& parent) {
     return &pool;
 }
 
-Qube::Relation RelationAcross(const Square& square, int level, int side) {
+inline Qube::Relation RelationAcross(const Square& square, int level, int side) {
     const auto relation = [](const Square& other, int otherLevel, int otherSide) {
-        const auto qubes = other.qubes();
-        if (otherLevel < 0 || otherLevel >= qubes.size()) return Qube::Relation::empty();
-        return Qube::Relation{&qubes[otherLevel], static_cast<int8_t>(otherSide)};
+        Qube* qube = other.QubeAt(otherLevel);
+        return qube ? Qube::Relation{qube, static_cast<int8_t>(otherSide)}
+                    : Qube::Relation::empty();
     };
     if (side == Qube::kBottom) return relation(square, level - 1, Qube::kTop);
     if (side == Qube::kTop) return relation(square, level + 1, Qube::kBottom);
@@ -144,7 +144,8 @@ void Graph::IntegrateQueuedCorners() {
     }
     // Dropped corners may have shrunk the town, and the pipeline is past its bounds stage.
     if (recalculateHexBounds || recalculateHeightBounds) {
-        while (IterateFocus()) {}
+        while (IterateFocus()) {
+        }
     }
 }
 

@@ -58,6 +58,9 @@ Qube& Graph::AddQube(Square& square) {
     Qube& qube = TakeQube();
     qube.node().SetLocalPosition(float3(0, level, 0));
     qube.node().SetParent(square.node());
+    square.column_.push_back(&qube);
+    qube.square_ = &square;
+    qube.level_ = level;
     qube.lastPropagation = 0;
     for (int k = 0; k < 4; ++k) {
         qube.SetCornerValue(k, level == 0 ? VoxelType::Water : VoxelType::Empty);
@@ -73,7 +76,8 @@ Qube& Graph::TakeQube() {
         ++parked.existanceIndex;
         return parked;
     }
-    Qube& qube = SceneFunctions::GetNewObject<Qube>(fmt::format("Qube {}", qubeIterator), *qubePool);
+    Qube& qube =
+        SceneFunctions::GetNewObject<Qube>(fmt::format("Qube {}", qubeIterator), *qubePool);
     qube.index = qubeIterator++;
     AppendShadowQuad(shadowMesh->Edit());
     return qube;
@@ -87,6 +91,7 @@ void Graph::RemoveEmptyQubes(Square& square) {
         if (qube.level() == 0 && !qube.empty()) master->sandbanker->Reset();
         HideShadowQuad(qube);
         master->moduleBuilder->MarkQubeForDeconstruction(qube);
+        square.column_.pop_back();
         ++qube.existanceIndex;
     }
 }

@@ -60,8 +60,9 @@ Graph::QubeContext Graph::GetQubeWithContext(float3 worldPos) const {
 
     const int level = RoundToInt(worldPos.y);
     Square* square = FindSquareUnder(*squares, SquareIndexAt(worldPos), point);
-    if (!square || level >= square->qubes().size()) return {};
-    return {&square->qubes()[level], square, square->cornerPlanePositions(), level};
+    Qube* qube = square ? square->QubeAt(level) : nullptr;
+    if (!qube) return {};
+    return {qube, square, square->cornerPlanePositions(), level};
 }
 
 NormalCoverage Graph::SampleNormalCoverage(float3 worldPos) const {

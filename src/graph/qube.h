@@ -71,8 +71,8 @@ public:
     bool empty() const { return possibleModuleListIndex == -1; }
     // Not waiting in the pool. Only then has it a square and a level.
     bool inUse() const { return existanceIndex % 2 == 0; }
-    Square& square() const { return node().parent()->Get<Square>(); }
-    int level() const { return node().siblingIndex(); }
+    Square& square() const { return *square_; }
+    int level() const { return level_; }
 
     VoxelType CornerValue(int corner) const;
     // Keeps `voxelCount` in step.
@@ -80,6 +80,12 @@ public:
 
     // At cell coordinates: x towards corner 1, y up, z towards corner 3, each 0 to 1.
     NormalCoverage SampleNormalCoverage(float3 cellPos) const;
+
+private:
+    friend class Graph;
+
+    Square* square_ = nullptr;
+    int level_ = 0;
 };
 
 }  // namespace Vellmark::Graphs

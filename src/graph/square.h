@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "graph/child_components.h"
 
@@ -49,6 +50,17 @@ public:
     std::array<float2, 4> cornerPlanePositions() const;
     // By level.
     ChildComponents<Qube> qubes() const { return ChildComponents<Qube>(node()); }
+    // Null below the sea and above the top.
+    Qube* QubeAt(int level) const {
+        return level >= 0 && level < std::ssize(column_) ? column_[level] : nullptr;
+    }
+
+private:
+    friend class Graph;
+
+    // The same as the node's children. Reaching each neighbour through the scene took the solver a
+    // quarter of its time.
+    std::vector<Qube*> column_;
 };
 
 }  // namespace Vellmark::Graphs

@@ -131,7 +131,13 @@ private:
         Require(integrated > 0 && square.motivations == integrated, "counts integrated corners");
         Require(square.qubes().size() == top + 2, "qubes reach just above its highest block");
         for (int edge = 0; edge < 4; ++edge) CheckEdge(square, edge);
-        for (const Qube& qube : square.qubes()) CheckQube(qube);
+        Require(!square.QubeAt(square.qubes().size()), "no qube above its top");
+        for (const Qube& qube : square.qubes()) {
+            Require(&qube.square() == &square && qube.level() == qube.node().siblingIndex() &&
+                        square.QubeAt(qube.level()) == &qube,
+                    "its qubes know their places");
+            CheckQube(qube);
+        }
     }
 
     void CheckEdge(const Square& square, int edge) {
