@@ -95,8 +95,10 @@ void Graph::PaintVoxel(Voxel& voxel, VoxelType newType, Corner* corner) {
 
 void Graph::ApplyAction(const Action& action, bool playEffect) {
     if (action.inType == VoxelType::Empty) {
+        // What the history puts back into a sample town was the player's, and is so again.
+        const bool set = playEffect && GameManager::Instance()->TemmporaryBool;
         const Voxel* added =
-            AddVoxel(action.hexPos, action.height, action.outType, playEffect, false);
+            AddVoxel(action.hexPos, action.height, action.outType, playEffect, set);
         if (added && playEffect) ++GameManager::Instance()->Current_Building_Quantity;
         return;
     }
