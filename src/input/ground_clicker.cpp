@@ -97,7 +97,7 @@ void GroundClicker::Add() {
     GameManager& economy = *GameManager::Instance();
     if (!Limit || economy.Preview) return;
     if (economy.IsBuild != 0) return Remove();
-    if (!master->hoverData->validAdd) return;
+    if (!master->hoverData->validAdd) return RefreshCountLabel();
 
     if (economy.Current_Building_Quantity <= 0) {
         economy.Current_Building_Quantity = economy.TemporaryQuantity;

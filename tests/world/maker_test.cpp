@@ -4,6 +4,7 @@
 
 #include "content/default_town.h"
 #include "economy/game_manager.h"
+#include "engine/gfx/material.h"
 #include "graph/graph.h"
 #include "input/hover_data.h"
 #include "support/test_world.h"
@@ -40,6 +41,7 @@ TEST_F(MakerTest, UndoAndRedoWalkThroughEveryTownAndMarkItChanged) {
 
     const auto expectTown = [&](int index) {
         EXPECT_TRUE(std::exchange(world().anyChange, false));
+        EXPECT_EQ(Shader::globals().Get<float>("_VoxelBounceTime"), Time::time()) << "it pulses";
         Settle();
         EXPECT_EQ(world().GetSaveString(), towns[index]);
         EXPECT_THAT(steps, Pair(index, 4 - index));
