@@ -123,12 +123,18 @@ constexpr Design kDesigns[]{
     {"bridge", Bridge},  {"overhang", Overhang}, {"floating", Floating}, {"hill", Hill},
     {"terrace", Terrace}};
 
+// Of the vertices with that many quads, the one in the most regular surroundings.
 int2 FindCentre(TownSite& site, int quadCount) {
-    constexpr int kPlotsSearched = 400;
-    for (const int2& plot : site.Nearest(kPlotsSearched)) {
-        if (std::ssize(site.Neighbours(plot)) == quadCount) return plot;
-    }
-    throw std::invalid_argument("No vertex has that many quads");
+    constexpr int kPlotsSearched = 1000;
+    const auto meets = [&](int2 plot, int quads) {
+        return std::ssize(site.Neighbours(plot)) == quads;
+    };
+    Plots plots = site.Nearest(kPlotsSearched);
+    std::erase_if(plots, [&](int2 plot) { return !meets(plot, quadCount); });
+    if (plots.empty()) throw std::invalid_argument("No vertex has that many quads");
+    return std::ranges::max(plots, {}, [&](int2 plot) {
+        return -std::ranges::count_if(site.Widened({plot}), [&](int2 p) { return !meets(p, 4); });
+    });
 }
 
 // Lays out one house after another, outwards from the grid's origin.
@@ -157,7 +163,9 @@ private:
         if (land < 0.33f) return Stack(plot, 2, floats ? 2 + Below(2) : 0, color);
         if (land < 0.42f || Below(7) == 0) return Stack(plot, 0, 0, color);
 
-        const int top = 1 + Below(2) + static_cast<int>((land - 0.42f) * 14);
+        // The larger the town, the higher it climbs.
+        const float hills = 1.2f * std::cbrt(static_cast<float>(blockCount_));
+        const int top = 1 + Below(2) + static_cast<int>((land - 0.42f) * hills);
         Stack(plot, floats ? 2 : 0, top, color);
         for (const int2& wing : site_.Neighbours(plot)) {
             if (!taken_.contains(wing) && Below(3) == 0) Stack(wing, 0, top, color);

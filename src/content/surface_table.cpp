@@ -9,7 +9,7 @@ namespace {
 // "world/surface.glsl" reads the table, and knows these numbers too.
 constexpr int kColumnCount = 64;
 enum TableRow { kTintRow, kPatternRow, kFinishRow, kTableRowCount };
-enum class Mapping : uint8_t { World, Courses, Planks };
+enum class Mapping : uint8_t { World, Courses, LowCourses, Planks };
 enum class Finish : uint8_t { Matt, Glass, Glow };
 constexpr float kScaleSteps = 32;
 
@@ -28,6 +28,7 @@ constexpr Pattern kGrain{kMottleChannel, 0.3f, Mapping::World, 0.75f};
 constexpr Pattern kGrass{kMottleChannel, 0.6f, Mapping::World, 0.5f};
 constexpr Pattern kLeaves{kMottleChannel, 0.8f, Mapping::World, 1};
 constexpr Pattern kTiles{kTileChannel, 0.7f, Mapping::Courses};
+constexpr Pattern kLowTiles{kTileChannel, 0.7f, Mapping::LowCourses};
 constexpr Pattern kAshlar{kMasonryChannel, 0.58f, Mapping::Courses};
 constexpr Pattern kBricks{kMasonryChannel, 0.5f, Mapping::Courses, 3};
 constexpr Pattern kPlanks{kMasonryChannel, 0.6f, Mapping::Planks, 2};
@@ -52,6 +53,7 @@ constexpr Recipe kRecipes[] = {
     {Surface::DeepPaint, 0x14202E, kPlain, 0.52f},
 
     {Surface::RoofTiles, 0xFFFFFF, kTiles, 1, MaterialMaster::kRoofRow},
+    {Surface::LowTiles, 0xFFFFFF, kLowTiles, 1, MaterialMaster::kRoofRow},
     {Surface::Ridge, 0xFFE2BE, kGrain, 0.78f, MaterialMaster::kRoofRow},
     {Surface::Terrace, 0xFFFFFF, kSetts, 1, MaterialMaster::kPlateRow},
 

@@ -25,6 +25,7 @@ enum class Surface : uint8_t {
 
     // In the colour of the block's roof; on a ground block, stone.
     RoofTiles,  // needs `along`
+    LowTiles,   // the same, for a roof of half the pitch
     Ridge,      // also the edges of eaves
     Terrace,    // a flat roof
 

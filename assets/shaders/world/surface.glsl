@@ -4,7 +4,7 @@ uniform sampler2D _SurfaceTex;
 uniform sampler2D _MaterialTex;
 
 const int kColorRow = 1;
-const int kWorldMapping = 0, kCoursesMapping = 1;
+const int kWorldMapping = 0, kCoursesMapping = 1, kLowCoursesMapping = 2;
 const int kGlassFinish = 1, kGlowFinish = 2;
 
 struct Surface {
@@ -50,9 +50,9 @@ void PatternAxes(Surface surface, vec3 normal, out vec4 u, out vec4 v) {
         bool level = size.y > 0.6;
         u = level || size.z > size.x ? vec4(1.0, 0.0, 0.0, 0.0) : vec4(0.0, 0.0, 1.0, 0.0);
         v = level ? vec4(0.0, 0.0, 1.0, 0.0) : vec4(0.0, 1.0, 0.0, 0.0);
-    } else if (surface.mapping == kCoursesMapping) {
+    } else if (surface.mapping <= kLowCoursesMapping) {
         u = vec4(0.0, 0.0, 0.0, 1.0);
-        v = vec4(0.0, 1.0, 0.0, 0.0);
+        v = vec4(0.0, surface.mapping == kCoursesMapping ? 1.0 : 2.0, 0.0, 0.0);
     } else {
         u = vec4(0.0, 0.15, 0.0, 0.0);
         v = vec4(0.0, 0.0, 0.0, 1.0);

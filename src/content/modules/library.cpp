@@ -54,6 +54,7 @@ public:
     explicit Composer(const WorldMaterials& materials) : materials_(materials) {}
 
     Modules::ModuleLibrary Compose() && {
+        AddDormer();
         // The plain plan of thin air comes first, to be module 0.
         ModulesOf(Shape{});
         for (const ByteQube key : AllKeys()) draft_.Add(LookupFor(key));
@@ -92,26 +93,36 @@ private:
         Kit kit(materials_.house);
         BuildOctants(kit, plan, kBuildingParts);
         draft_.AddMeshes(module, kit);
-        if (TakesRailing(plan.shape) && plan.post == Post::None) OfferRailing(module, plan);
+        Kit fence(materials_.fence);
+        BuildOctants(fence, plan, std::array{BuildRailing});
+        draft_.AddMeshes(module, fence);
+        OfferDormers(module, plan);
         return module;
     }
 
-    // The railing competes with a decor that shows nothing, and so stands only here and there.
-    void OfferRailing(Module& module, const Plan& plan) {
+    // A dormer competes with a decor that shows nothing, and so stands only here and there.
+    void AddDormer() {
         DecorModule decor;
-        Kit kit(materials_.fence, MaterialType::Dirt);
-        BuildOctants(kit, plan, std::array{BuildRailing});
+        Kit kit(materials_.house);
+        BuildDormer(kit);
         draft_.AddMeshes(decor, kit);
-        const int railing = draft_.Add(std::move(decor));
-        const int gap = draft_.Add(DecorModule{});
-        draft_.AddRivals(railing, gap);
-        module.decorModules.push_back(OrientedModule::OfDecor(railing));
-        module.decorModules.push_back(OrientedModule::OfDecor(gap));
+        dormer_ = draft_.Add(std::move(decor));
+        bareSlope_ = draft_.Add(DecorModule{});
+        draft_.AddRivals(dormer_, bareSlope_);
+    }
+
+    void OfferDormers(Module& module, const Plan& plan) const {
+        for (int turn = 0; turn < 4; ++turn) {
+            if (!TakesDormer(Octant(plan, turn))) continue;
+            module.decorModules.push_back(OrientedModule::OfDecor(bareSlope_, turn));
+            module.decorModules.push_back(OrientedModule::OfDecor(dormer_, turn));
+        }
     }
 
     const WorldMaterials& materials_;
     LibraryDraft draft_;
     std::map<Shape, std::vector<int>> modulesByShape_;
+    int dormer_ = 0, bareSlope_ = 0;
 };
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
     // These return the piece's index.
     int Add(Module module);
     int Add(DecorModule decor);
-    // Of two rival decors that a module lists as they are, only the cheaper is shown; between
-    // equals the cell's position decides.
+    // Of two rival decors that a module lists in one orientation, only the cheaper is shown;
+    // between equals the cell's position decides.
     void AddRivals(int decor0, int decor1);
     void Add(Modules::CornerLookup lookup);
 

@@ -23,7 +23,7 @@ inline constexpr float kPathWidth = 40;
 inline constexpr float kPathY = kPavementY + 4;
 
 // Walls.
-inline constexpr float kCornerEasing = 14;  // how far from a corner a wall starts to turn
+inline constexpr float kCornerEasing = 18;  // how far from a corner a wall starts to turn
 inline constexpr float kPlinthOut = 5;
 inline constexpr float kPlinthY = 10;
 inline constexpr float kCorniceY = -40;  // its lower edge

@@ -14,6 +14,9 @@ namespace Vellmark::Architecture {
 
 class Octant {
 public:
+    // The four mirrored orientations.
+    static constexpr int kMirrorZ = 4, kMirrorDiagonal = 5, kMirrorX = 6, kSwapAxes = 7;
+
     // The eighth of the plan onto which that orientation carries the picture above.
     Octant(const Plan& plan, int orientation);
 
@@ -28,10 +31,12 @@ public:
     Cover cover() const { return plan_.covers[0]; }
     Cover coverAhead() const { return plan_.covers[1]; }
     Support support() const { return plan_.supports[0]; }
+    bool railed() const { return plan_.railed[0]; }
     Post post() const { return plan_.post; }
     // See Plan::level and Plan::Climbs.
     bool levelAhead() const { return plan_.level[0]; }
     bool levelBeside() const { return plan_.level[3]; }
+    bool oneRoofBeside() const { return plan_.shape.oneRoof[3]; }
     bool climbs() const { return cover() == Cover::LeanTo && plan_.Climbs(0); }
 
     // The three octants in which a wall can go on past the centre: round the own block's corner,
@@ -39,10 +44,10 @@ public:
     Octant roundCorner() const { return {plan_, kSwapAxes}; }
     Octant straightOn() const { return {plan_, kMirrorZ}; }
     Octant innerCorner() const { return {plan_, kMirrorDiagonal}; }
+    // The octant on the other side of the wall, which looks back at this one.
+    Octant facing() const { return {plan_, kMirrorX}; }
 
 private:
-    static constexpr int kMirrorZ = 4, kMirrorDiagonal = 5, kSwapAxes = 7;
-
     Plan plan_;
 };
 

@@ -76,8 +76,8 @@ void BuildArchRing(Kit& kit) {
 
 void BuildVault(Kit& kit, const Octant& octant) {
     const std::vector<Knot> haunch = Haunch(PalePlaster);
-    // Its back shows over a low quay, and beside an eased corner.
-    const bool backHidden = octant.stratum() == Stratum::Houses && HasLower(octant.across());
+    // Its back shows only where it rises above a pavement.
+    const bool backHidden = !octant.facing().isPavement();
     const Profile shown = Profile(haunch).subspan(backHidden ? 1 : 0);
     if (HasVault(octant.roundCorner())) return kit.Sweep(shown, kSeam, kOuterMitre);
     kit.Sweep(shown, kSeam, kCentre);

@@ -15,15 +15,20 @@ void BuildBand(Kit& kit, const Octant& octant, OctantTest has, Profile profile);
 
 // quays.cpp
 bool HasQuayEdge(const Octant& octant);
+// The octant in which that edge goes on past the centre.
+Octant AlongQuay(const Octant& octant);
 // The line of that edge, from the seam to the centre.
 std::vector<Station> QuayPath(const Octant& octant);
 void BuildQuay(Kit& kit, const Octant& octant);
+
+// dormers.cpp: a decor for the middle of a straight roof, which stands in two octants.
+bool TakesDormer(const Octant& octant);
+void BuildDormer(Kit& kit);
 
 // gardens.cpp
 void BuildGarden(Kit& kit, const Octant& octant);
 
 // railings.cpp
-bool TakesRailing(const Shape& shape);
 void BuildRailing(Kit& kit, const Octant& octant);
 
 // walls.cpp: a house's wall below height 0, and above it.

@@ -1,5 +1,7 @@
 #include "content/modules/plan.h"
 
+#include <algorithm>
+
 namespace Vellmark::Architecture {
 namespace {
 
@@ -43,6 +45,11 @@ int RidgeCost(const Plan& plan, int side) {
     return twoHouses && plan.level[side] ? kSharedRidgeCost : 0;
 }
 
+// A railing costs nothing, so the cell's position decides; but it would rather not end here.
+int RailingCost(const Plan& plan) {
+    return std::ranges::count(plan.railed, true) == 1 ? kFollowerCost : 0;
+}
+
 int PostCost(Post post) {
     return post == Post::None ? 0 : post == Post::Head ? -kFollowerCost : kFollowerCost;
 }
@@ -52,14 +59,17 @@ struct Joint {
     Cover first, second;
     Support support;
     bool level;
+    bool railed;
     bool wallHere = false, wallBeyond = false;
 
-    Joint FromBeyond() const { return {second, first, support, level, wallBeyond, wallHere}; }
+    Joint FromBeyond() const {
+        return {second, first, support, level, railed, wallBeyond, wallHere};
+    }
 
     uint16_t Identifier() const {
         const int code = static_cast<int>(first) | static_cast<int>(second) << 3 |
                          static_cast<int>(support) << 6 | level << 8 | wallHere << 9 |
-                         wallBeyond << 10;
+                         wallBeyond << 10 | railed << 11;
         return static_cast<uint16_t>(code == 0 ? SideProfile::kOpen : SideProfile::kSolid + code);
     }
 };
@@ -68,7 +78,7 @@ Joint JointAt(const Plan& plan, int side) {
     const int roof = plan.shape.ColumnAt(side, Column::Top);
     const int overhang = plan.shape.ColumnAt(side, Column::Under);
     Joint joint{plan.covers[side], plan.covers[Next(side)], plan.supports[overhang],
-                plan.level[side] && !plan.shape.oneRoof[side]};
+                plan.level[side] && !plan.shape.oneRoof[side], plan.railed[side]};
     if (plan.covers[roof] == Cover::LeanTo && plan.level[side]) {
         // A lean-to is level only across its slope, between its upper half and its lower.
         joint.wallHere = plan.Climbs(roof);
@@ -96,6 +106,7 @@ Plan Plan::Turned(int orientation) const {
         turned.supports[k] = supports[column];
         turned.level[k] = level[side];
         turned.heldBeyond[k] = heldBeyond[side];
+        turned.railed[k] = railed[side];
     }
     return turned;
 }
@@ -108,7 +119,7 @@ bool Plan::MindsWalls(int side) const {
 }
 
 int Plan::Cost() const {
-    int cost = PostCost(post);
+    int cost = PostCost(post) + RailingCost(*this);
     for (int k = 0; k < 4; ++k) {
         cost += CoverCost(*this, k) + SupportCost(*this, k) + RidgeCost(*this, k);
     }

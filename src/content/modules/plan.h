@@ -35,6 +35,7 @@ struct Plan {
     std::array<bool, 4> level{};
     // By side: the cell beyond has a wall for the overhang to rest on.
     std::array<bool, 4> heldBeyond{};
+    std::array<bool, 4> railed{};  // by side
     Post post = Post::None;
 
     // As a cell shows it when its module stands in that orientation.

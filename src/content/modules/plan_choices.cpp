@@ -20,7 +20,7 @@ void Vary(std::vector<Plan>& plans, Field field, std::initializer_list<Option> o
     }
 }
 
-void KeepWhereAllColumns(std::vector<Plan>& plans, bool (*rule)(const Plan&, int)) {
+void KeepWhereAllFour(std::vector<Plan>& plans, bool (*rule)(const Plan&, int)) {
     std::erase_if(plans, [rule](const Plan& plan) {
         return !(rule(plan, 0) && rule(plan, 1) && rule(plan, 2) && rule(plan, 3));
     });
@@ -100,8 +100,8 @@ void VaryTops(std::vector<Plan>& plans, const Shape& shape) {
             Vary(plans, level, {true});
         }
     }
-    KeepWhereAllColumns(plans, RoofFits);
-    KeepWhereAllColumns(plans, GardenFits);
+    KeepWhereAllFour(plans, RoofFits);
+    KeepWhereAllFour(plans, GardenFits);
 }
 
 void VarySupports(std::vector<Plan>& plans, const Shape& shape) {
@@ -114,7 +114,24 @@ void VarySupports(std::vector<Plan>& plans, const Shape& shape) {
         if (shape.columns[shape.ColumnAt(k, Column::Under)] == Column::Under)
             Vary(plans, heldBeyond, {true});
     }
-    KeepWhereAllColumns(plans, SupportFits);
+    KeepWhereAllFour(plans, SupportFits);
+}
+
+// A railing ends only at a corner or a house, so a straight stretch of quay has one or has none.
+bool RailingFits(const Plan& plan, int side) {
+    const int opposite = Next(Next(side));
+    const bool straight = plan.shape.IsBrink(side) && plan.shape.IsBrink(opposite);
+    return !straight || plan.railed[side] == plan.railed[opposite];
+}
+
+void VaryRailings(std::vector<Plan>& plans, const Shape& shape) {
+    const bool neck = shape.IsBrink(0) && shape.IsBrink(1) && shape.IsBrink(2);
+    if (neck) return;
+    for (int k = 0; k < 4; ++k) {
+        const auto railed = [k](Plan& plan) -> bool& { return plan.railed[k]; };
+        if (shape.IsBrink(k)) Vary(plans, railed, {true});
+    }
+    KeepWhereAllFour(plans, RailingFits);
 }
 
 // A post hangs only from a cell with an empty lower ring, so all the way down it meets no wall.
@@ -127,13 +144,13 @@ Post PostFor(const Shape& shape) {
 }
 
 bool PostFits(const Plan& plan, int k) {
-    return plan.post != Post::Head || plan.supports[k] == Support::Stilts;
+    return plan.post == Post::None || (plan.supports[k] == Support::Stilts && !plan.railed[k]);
 }
 
 void VaryPost(std::vector<Plan>& plans, const Shape& shape) {
     if (PostFor(shape) == Post::None) return;
     Vary(plans, [](Plan& plan) -> Post& { return plan.post; }, {PostFor(shape)});
-    KeepWhereAllColumns(plans, PostFits);
+    KeepWhereAllFour(plans, PostFits);
 }
 
 }  // namespace
@@ -142,6 +159,7 @@ std::vector<Plan> PlansFor(const Shape& shape) {
     std::vector<Plan> plans{Plan{.shape = shape, .level = shape.oneRoof}};
     VaryTops(plans, shape);
     VarySupports(plans, shape);
+    VaryRailings(plans, shape);
     VaryPost(plans, shape);
     return plans;
 }

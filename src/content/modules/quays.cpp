@@ -33,8 +33,13 @@ bool HasQuayEdge(const Octant& octant) {
     return isGround(octant.own()) && !isGround(octant.ahead());
 }
 
+// Quays that only touch at a corner would overlap there, so they join in a neck.
+Octant AlongQuay(const Octant& octant) {
+    if (HasQuayEdge(octant.innerCorner())) return octant.innerCorner();
+    return HasQuayEdge(octant.straightOn()) ? octant.straightOn() : octant.roundCorner();
+}
+
 std::vector<Station> QuayPath(const Octant& octant) {
-    // Quays that only touch at a corner would overlap there, so they join in a neck.
     if (HasQuayEdge(octant.innerCorner())) return {kSeam, kInnerMitre};
     if (HasQuayEdge(octant.straightOn())) return {kSeam, kCentre};
     return {kSeam, RoundingAt(0), RoundingAt(22.5f), RoundingAt(45)};

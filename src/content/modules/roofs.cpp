@@ -14,8 +14,8 @@ constexpr Knot kPitched[]{{-kHalf, kRidgeY, Ridge},
                           {-kHalf + 7, kRidgeY - 3, Ridge, Shade::None, true},
                           kCappingFoot,
                           {}};
-constexpr Knot kLowerLeanTo[]{{-kHalf, kLeanToRise, RoofTiles}, {}};
-constexpr Knot kUpperLeanTo[]{{-kHalf, kLeanToRise, RoofTiles}, {0, 2 * kLeanToRise}};
+constexpr Knot kLowerLeanTo[]{{-kHalf, kLeanToRise, LowTiles}, {}};
+constexpr Knot kUpperLeanTo[]{{-kHalf, kLeanToRise, LowTiles}, {0, 2 * kLeanToRise}};
 
 // The tiles flare out over a boxed cornice.
 constexpr Knot kEave[]{{0, 0, RoofTiles},
@@ -37,16 +37,18 @@ float CentreY(const Octant& octant) {
     return SlopeOf(octant).back().y;
 }
 
+// The wall under the roof's edge, from `fromZ` to the centre.
+void BuildGableWall(Kit& kit, const Octant& octant, float fromZ) {
+    const float centreY = CentreY(octant);
+    const float fromY =
+        octant.levelAhead() ? Lerp(centreY, ApexY(octant), -fromZ / kHalf) : centreY;
+    if (fromY == 0) return;
+    kit.Flat({{0, 0, fromZ}, {0, fromY, fromZ}, {0, centreY, 0}, {0, 0, 0}}, kRight, Plaster);
+}
+
 // The wall ahead turns away at an eased corner, and would leave the roof's edge open.
 bool MeetsCorner(const Octant& octant) {
     return octant.ahead() == Column::Solid && !HasUpper(octant.across());
-}
-
-void BuildGableWall(Kit& kit, const Octant& octant) {
-    const float centreY = CentreY(octant);
-    const float seamY = octant.levelAhead() ? ApexY(octant) : centreY;
-    if (seamY == 0) return;
-    kit.Flat({{0, 0, -kHalf}, {0, seamY, -kHalf}, {0, centreY, 0}, {0, 0, 0}}, kRight, Plaster);
 }
 
 // The edge and the underside of a slope where it reaches past its gable.
@@ -82,9 +84,12 @@ void BuildHipRoll(Kit& kit, const Octant& octant) {
     const Knot head = slope[slope.size() - 2], foot = slope.back(), tip = kEave[1];
     const bool pitched = slope.size() > 2;
     const bool flares = HasEave(octant) && HasEave(octant.roundCorner());
-    const float3 headEdge = pitched ? edge(head) : float3(head.out + kWidth, head.y - 4, head.out);
     const float3 footCrest = crest(foot, flares ? kHeight : 0);
-    kit.Flat({crest(head, pitched ? kHeight : 0), headEdge, edge(foot), footCrest}, kUp, Ridge);
+    if (pitched) {
+        kit.Flat({crest(head, kHeight), edge(head), edge(foot), footCrest}, kUp, Ridge);
+    } else if (flares) {
+        kit.Flat({crest(head, 0), edge(foot), footCrest}, kUp, Ridge);
+    }
     if (!flares) return;
     kit.Flat({footCrest, edge(foot), edge(tip), crest(tip, kHeight)}, kUp, Ridge);
     kit.Flat({crest(tip, kHeight), edge(tip), crest(tip, 0)}, kRight, Ridge);
@@ -108,7 +113,8 @@ bool HasGable(const Octant& octant) {
 void BuildRoof(Kit& kit, const Octant& octant) {
     if (!HasTiles(octant)) return;
     kit.PaintAs(Block::Lower);
-    if (HasGable(octant) || MeetsCorner(octant)) BuildGableWall(kit, octant);
+    if (HasGable(octant)) BuildGableWall(kit, octant, -kHalf);
+    if (MeetsCorner(octant)) BuildGableWall(kit, octant, -kCornerEasing);
     if (octant.levelAhead() && !octant.levelBeside()) return;
 
     const bool verge = HasGable(octant.roundCorner());

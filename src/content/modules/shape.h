@@ -50,6 +50,11 @@ struct Shape {
 
     bool IsRoof(int k) const { return stratum == Stratum::Houses && columns[k] == Column::Top; }
     bool IsPavement(int k) const { return stratum == Stratum::Quay && columns[k] == Column::Top; }
+    // Whether the side crosses the edge between a pavement and open water.
+    bool IsBrink(int side) const {
+        return IsPavement(ColumnAt(side, Column::Top)) &&
+               columns[ColumnAt(side, Column::Open)] == Column::Open;
+    }
     bool IsBroadRoof() const { return oneRoof == std::array{true, true, true, true}; }
     int Count(Column column) const;
     // Of the two columns of a side, the one of that kind, if either is.

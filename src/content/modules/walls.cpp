@@ -5,7 +5,7 @@ namespace {
 
 using enum Surface;
 
-constexpr float kCornerInset = 4;
+constexpr float kCornerInset = 5;
 
 constexpr Knot kPlinth[]{{-1, kPlinthY, DarkPlaster},
                          {kPlinthOut, kPlinthY - 4, DarkPlaster},
@@ -20,28 +20,44 @@ bool TurnsCorner(const Octant& octant, OctantTest hasWall) {
     return hasWall(octant) && hasWall(octant.roundCorner());
 }
 
-void BuildPanel(Kit& kit, float seamY, float toZ) {
-    kit.Flat({{0, 0, -kHalf}, {0, seamY, -kHalf}, {0, seamY, toZ}, {0, 0, toZ}}, kRight, Plaster);
+void BuildPanel(Kit& kit, float toY, float toZ, float fromZ = -kHalf) {
+    kit.Flat({{0, 0, fromZ}, {0, toY, fromZ}, {0, toY, toZ}, {0, 0, toZ}}, kRight, Plaster);
 }
 
-// Where a corner does not go on through the floor, it comes to a point there, as whatever it meets
-// does; its normals keep it round.
-void BuildEasedCorner(Kit& kit, float seamY, bool goesOn) {
+// The strip between a panel and the corner, where the corner is cut back by `inset`.
+void BuildCornerStrip(Kit& kit, float fromY, float fromInset, float toY, float toInset) {
     const float3 diagonal = Normalized(float3(1, 0, 1));
-    const float floorInset = goesOn ? kCornerInset : 0;
-    const Kit::Vertex strip[]{{{0, 0, -kCornerEasing}, kRight},
-                              {{0, seamY, -kCornerEasing}, kRight},
-                              {{-kCornerInset, seamY, -kCornerInset}, diagonal},
-                              {{-floorInset, 0, -floorInset}, diagonal}};
+    const Kit::Vertex strip[]{{{0, fromY, -kCornerEasing}, kRight},
+                              {{0, toY, -kCornerEasing}, kRight},
+                              {{-toInset, toY, -toInset}, diagonal},
+                              {{-fromInset, fromY, -fromInset}, diagonal}};
     kit.Face(strip, Plaster);
 }
 
-void BuildWall(Kit& kit, const Octant& octant, OctantTest hasWall, float seamY) {
-    if (!hasWall(octant)) return;
-    if (!TurnsCorner(octant, hasWall)) return BuildPanel(kit, seamY, 0);
+// Unless a corner goes on through the floor it comes to a point there, as whatever it meets does.
+// Its normals keep it round all the same.
+void BuildCorner(Kit& kit, const Octant& octant, float seamY) {
+    const bool goesOn = TurnsCorner(octant, HasLowerWall) && TurnsCorner(octant, HasUpperWall);
     BuildPanel(kit, seamY, -kCornerEasing);
-    BuildEasedCorner(kit, seamY,
-                     TurnsCorner(octant, HasLowerWall) && TurnsCorner(octant, HasUpperWall));
+    BuildCornerStrip(kit, 0, goesOn ? kCornerInset : 0, seamY, kCornerInset);
+}
+
+// The face of an arch carries the wall straight on, down to its spring.
+void BuildPier(Kit& kit) {
+    BuildPanel(kit, -kHalf, -kCornerEasing);
+    BuildPanel(kit, kSpringY, 0, -kCornerEasing);
+    BuildCornerStrip(kit, kSpringY, 0, -kHalf, kCornerInset);
+}
+
+void BuildLowerWall(Kit& kit, const Octant& octant) {
+    if (!TurnsCorner(octant, HasLowerWall)) return BuildPanel(kit, -kHalf, 0);
+    if (HasVault(octant.facing()) || HasVault(octant.roundCorner().facing())) return BuildPier(kit);
+    BuildCorner(kit, octant, -kHalf);
+}
+
+void BuildUpperWall(Kit& kit, const Octant& octant) {
+    if (!TurnsCorner(octant, HasUpperWall)) return BuildPanel(kit, kHalf, 0);
+    BuildCorner(kit, octant, kHalf);
 }
 
 }  // namespace
@@ -57,9 +73,9 @@ bool HasUpperWall(const Octant& octant) {
 
 void BuildWalls(Kit& kit, const Octant& octant) {
     kit.PaintAs(Block::Lower);
-    BuildWall(kit, octant, HasLowerWall, -kHalf);
+    if (HasLowerWall(octant)) BuildLowerWall(kit, octant);
     kit.PaintAs(Block::Upper);
-    BuildWall(kit, octant, HasUpperWall, kHalf);
+    if (HasUpperWall(octant)) BuildUpperWall(kit, octant);
     BuildBand(kit, octant, HasPlinth, kPlinth);
 }
 
