@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/scene/component.h"
-
-class AudioClip;
-class AudioSource;
+#include "engine/audio/audio_source.h"
 
 namespace Vellmark {
 
@@ -13,11 +8,11 @@ namespace Vellmark {
 class UiAudio final : public UniqueComponent {
 public:
     // For the town cards.
-    std::shared_ptr<const AudioClip> buttonDown, buttonUp;
+    AudioClipPtr buttonDown, buttonUp;
 
     AudioSource& GetAudioSource();
     // Whatever the sound switch says.
-    AudioSource& Play(std::shared_ptr<const AudioClip> clip, float pitch = 1);
+    AudioSource& Play(AudioClipPtr clip, float pitch = 1);
 
     void Start() override;
 
@@ -34,7 +29,7 @@ public:
     enum class SoundType { disabled, buttonDown, click, all };
 
     struct AudioData {
-        std::shared_ptr<const AudioClip> clip;
+        AudioClipPtr clip;
         float pitch = 1;
     };
 
@@ -50,7 +45,7 @@ public:
 
 class ButtonAudio_Clip final : public Component, public ButtonAudio::IButtonAudioModifier {
 public:
-    std::shared_ptr<const AudioClip> clip;
+    AudioClipPtr clip;
     ButtonAudio::SoundType soundType = ButtonAudio::SoundType::disabled;
 
     void ModifyAudioData(ButtonAudio::AudioData& audioData,

@@ -41,7 +41,7 @@ private:
     void ResetTiles();
     void Beat();
     void StepTile();
-    void LightNeighbourChannel(Color& color);
+    static void LightNeighbourChannel(Color& color);
     void FlipChannel(float& channel);
     void TuneNote() const;
     void PlayNote(float pan) const;

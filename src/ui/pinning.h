@@ -13,10 +13,12 @@ public:
     void SetPinned(bool pinned);
 
     void OnSetup(UiMaster& master) override;
-    void OnPointerEnter(const PointerEvent& event) override;
-    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent&) override { SetHovered(true); }
+    void OnPointerExit(const PointerEvent&) override { SetHovered(false); }
+    void OnDisable() override { SetHovered(false); }
 
 private:
+    void SetHovered(bool hovered);
     void Check() { state.SetTargetBool(pinned || hovered); }
 
     bool pinned = true, hovered = false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "economy/language_manager.h"
 #include "engine/widgets/sprite.h"

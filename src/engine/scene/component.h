@@ -53,8 +53,8 @@ public:
     virtual void LateUpdate() {}
     // For every component that has woken, running or not.
     virtual void OnApplicationQuit() {}
-    // While running, when the node's layer changes or its world pose first changes after it was
-    // last read. The hook must leave the scene as it is.
+    // While running, when the node is given another layer or sibling index, or its world pose first
+    // changes after it was last read. The hook must leave the scene as it is.
     virtual void OnNodeChanged() {}
     // On a fresh copy made by Instantiate: point references into the template at the copy.
     virtual void Relink(const CopyMap& /*copies*/) {}

@@ -71,6 +71,7 @@ void Node::SetSiblingIndex(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     }
     siblingHint_ = to;
+    if (to != from) NotifyComponents();
 }
 
 bool Node::IsWithin(const Node& ancestor) const {

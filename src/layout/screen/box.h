@@ -34,8 +34,8 @@ public:
 
     // A fixed size; a box that filled its parent is now centred in it.
     Box Size(float width, float height) const;
-    Box Width(float width) const;
-    Box Height(float height) const;
+    Box Width(float width) const { return Extent(0, width); }
+    Box Height(float height) const { return Extent(1, height); }
     // Puts that point of the box, at its present size, on the same point of its parent.
     Box At(float2 point, float2 offset = {}) const;
     // The same for a box whose size will change. It also scales and turns about that point.
@@ -54,6 +54,8 @@ public:
     Box Hidden() const;
 
 private:
+    Box Extent(int axis, float extent) const;
+
     Node* node_;
 };
 

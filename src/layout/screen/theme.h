@@ -24,6 +24,7 @@ constexpr float kPanelRadius = 26;
 
 constexpr float kTitleSize = 30;
 constexpr float kBodySize = 20;
+constexpr float kButtonSize = 18;
 constexpr float kCaptionSize = 15;
 
 }  // namespace Theme
