@@ -15,7 +15,7 @@ constexpr size_t kLettersShown = 20;
 constexpr float kCopySeconds = 1, kRefusalSeconds = 2;
 
 std::string Shortened(const std::string& code) {
-    return code.size() <= kLettersShown ? code : code.substr(0, kLettersShown) + "...";
+    return fmt::format("{:.{}}{}", code, kLettersShown, code.size() > kLettersShown ? "..." : "");
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ void ToolsButton::OnPointerEnter(const PointerEvent& event) {
     if (!event.dragging) hovered = true;
 }
 
-// A release elsewhere leaves `hovered` off, or the button would stay lifted and the next such
-// release would count as a click.
+// A release elsewhere leaves `hovered` off: no exit would follow, and the button would stay lifted.
 void ToolsButton::OnPointerUp(const PointerEvent&) {
     if (hovered && !disabled && onClicked) onClicked();
     down = false;
