@@ -46,6 +46,21 @@ bool Satisfies(const Qube& qube, int side, uint16_t required) {
     return AnyShows(qube.possibleModules, side, required);
 }
 
+// No choice crosses a side that every listed module shows as solid. Spreading across such sides
+// would change nothing, and carry an edit among close-packed houses through the whole town.
+uint8_t AlwaysSolidSides(const Qube& qube, const Modules::ModuleLibrary& library) {
+    uint8_t solid = (1 << Qube::kSideCount) - 1;
+    for (const auto entry : library.cornerLookups[qube.possibleModuleListIndex].orientedModules) {
+        const SideProfile& sides =
+            library.GetSides(library.modules[entry.moduleIndex], entry.orientation());
+        for (int side = 0; side < Qube::kSideCount; ++side) {
+            if (sides.Get0(side) != SideProfile::kSolid) solid = WithoutSide(solid, side);
+        }
+        if (solid == 0) break;
+    }
+    return solid;
+}
+
 }  // namespace
 
 uint8_t WaveFunctionCollapse::FillQubePossibilities(Qube& qube) {
@@ -68,7 +83,7 @@ uint8_t WaveFunctionCollapse::FillQubePossibilities(Qube& qube) {
         if (weighed > 0 && sidesWeighed > 1) fill.NoteVariation(candidate->sides);
         if (fits) fill.Accept(*candidate);
     }
-    qube.sideVariationMask = fill.variation();
+    qube.sideVariationMask = fill.variation() & ~AlwaysSolidSides(qube, library);
     ValidateOppositeModules(qube, relations);
     return qube.sideVariationMask;
 }
