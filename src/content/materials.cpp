@@ -66,7 +66,7 @@ WorldMaterials::WorldMaterials()
                         {.blend = Blend::Premultiplied, .cull = Cull::None, .depthTest = false}))) {
     hover->state.cull = Cull::Back;
 
-    const MaterialPtr caster = Make("shadow_caster", RenderQueue::kOpaque, {.cull = Cull::None});
+    const MaterialPtr caster = Make("shadow_caster", RenderQueue::kOpaque, {.cull = Cull::None, .depthBias = 1.5f});
     for (const MaterialPtr& casting : {house, fence, prop, cloth}) casting->shadowCaster = caster;
 
     PropertyBlock& globals = Shader::globals();

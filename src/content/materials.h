@@ -10,7 +10,7 @@ namespace Vellmark {
 
 // The plaster colours, by VoxelType. The first three are free.
 inline constexpr std::array<Color, kPaletteColorCount> kPaletteColors{
-    Rgb(0xE4705E), Rgb(0xDCE0AE), Rgb(0x72A5D2), Rgb(0xF3C95F), Rgb(0xF09D5A),
+    Rgb(0xE27866), Rgb(0xE4E4C0), Rgb(0x7BA9D2), Rgb(0xF3C95F), Rgb(0xF09D5A),
     Rgb(0xF2ADA6), Rgb(0xB85467), Rgb(0xAE94C8), Rgb(0x5B76AE), Rgb(0xA9D5DE),
     Rgb(0x58ADA0), Rgb(0x8DB56F), Rgb(0xB98C6A), Rgb(0x8E96A3), Rgb(0xF5EDDD)};
 

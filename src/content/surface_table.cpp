@@ -52,9 +52,9 @@ constexpr Recipe kRecipes[] = {
     {Surface::BlockPaint, 0xFFFFFF, kPlain, 1},
     {Surface::DeepPaint, 0x14202E, kPlain, 0.52f},
 
-    {Surface::RoofTiles, 0xFFFFFF, kTiles, 1, MaterialMaster::kRoofRow},
-    {Surface::LowTiles, 0xFFFFFF, kLowTiles, 1, MaterialMaster::kRoofRow},
-    {Surface::Ridge, 0xFFE2BE, kGrain, 0.78f, MaterialMaster::kRoofRow},
+    {Surface::RoofTiles, 0xBE8068, kTiles, 0.74f, MaterialMaster::kRoofRow},
+    {Surface::LowTiles, 0xBE8068, kLowTiles, 0.74f, MaterialMaster::kRoofRow},
+    {Surface::Ridge, 0xF0C4A0, kGrain, 0.62f, MaterialMaster::kRoofRow},
     {Surface::Terrace, 0xFFFFFF, kSetts, 1, MaterialMaster::kPlateRow},
 
     {Surface::Trim, 0xF4EDDF, kRender},

@@ -103,7 +103,7 @@ public:
     WaveTrain(float frequency, uint32_t seed) {
         for (int i = 0; i < kCount; ++i) {
             const auto pick = [&](int k) { return Scatter({i, k}, {kCount, 3}, seed); };
-            const float heading = 0.9f + 0.75f * pick(0);
+            const float heading = 1.2f + 0.55f * pick(0);
             const float crests = frequency * std::exp2(0.8f * pick(1));
             const float2 whole = glm::round(crests * float2(std::cos(heading), std::sin(heading)));
             waves_[i] = float3(whole, pick(2)) * (2 * kPi);
@@ -120,7 +120,7 @@ public:
     }
 
 private:
-    static constexpr int kCount = 12;
+    static constexpr int kCount = 20;
     std::array<float3, kCount> waves_;
 };
 
@@ -147,7 +147,7 @@ TexturePtr MakePatternTexture() {
 
 TexturePtr MakeWaveTexture() {
     static const Picture waves =
-        PaintSquare(kWaveSize, [swell = WaveTrain(5, 12), ripple = WaveTrain(19, 13)](float2 uv) {
+        PaintSquare(kWaveSize, [swell = WaveTrain(5, 12), ripple = WaveTrain(30, 13)](float2 uv) {
             return float4(swell.At(uv), ripple.At(uv));
         });
     return std::make_shared<Texture>(waves, kRepeating);

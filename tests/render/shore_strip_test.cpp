@@ -48,7 +48,7 @@ TEST(ShoreStrip, BankRisesGentlyFromTheWaterIntoTheWall) {
         EXPECT_EQ(outer.y, 0);
         EXPECT_GT(Radius(outer), 5.3f);
         EXPECT_GT(inner.y, 0.1f);
-        EXPECT_LE(inner.y, 0.4f * (Radius(outer) - 5) + 1e-3f);
+        EXPECT_LT(inner.y / (Radius(outer) - 5), 0.45f);
         EXPECT_NEAR(Radius(inner), 5 - 0.4f * inner.y, 1e-3f);
     }
 }

@@ -7,14 +7,17 @@ uniform mat4 _ShadowMatrix;
 uniform vec2 _ShadowTexel;
 uniform sampler2D _AoTex;
 
-const vec3 kSunColor = vec3(0.50, 0.385, 0.19);
-const vec3 kSkyLight = vec3(0.67, 0.725, 0.85);
-const vec3 kSeaLight = vec3(0.66, 0.65, 0.66);
-const vec3 kOccludedLight = vec3(0.30, 0.28, 0.38);
+const vec3 kSunColor = vec3(0.345, 0.255, 0.115);
+const vec3 kSkyLight = vec3(0.735, 0.775, 0.875);
+const vec3 kSeaLight = vec3(0.80, 0.77, 0.76);
+const vec3 kOccludedLight = vec3(0.36, 0.32, 0.42);
+// Chalky surfaces give back some light in its own colour.
+const vec3 kSunSheen = vec3(0.03, 0.035, 0.01);
+const vec3 kSkySheen = vec3(0.005, 0.015, 0.035);
 
-// How much of the sun a face catches. It rises early, so that slanting faces are lit too.
+// How much of the sun a face catches. A grazing one gets none: shadows would streak over it.
 float Facing(vec3 normal) {
-    float facing = clamp(dot(normal, _SunDirection) * 1.1, 0.0, 1.0);
+    float facing = clamp(dot(normal, _SunDirection) * 1.2 - 0.08, 0.0, 1.0);
     return facing * (2.0 - facing);
 }
 
@@ -26,13 +29,14 @@ vec3 Ambient(vec3 normal) {
 
 // `sunlit` is 0 in a cast shadow, and `openness` 0 in the deepest corner.
 vec3 Lit(vec3 albedo, vec3 normal, float sunlit, float openness) {
-    vec3 sun = kSunColor * (Facing(normal) * sunlit * (0.5 + 0.5 * openness));
-    return albedo * (mix(kOccludedLight, Ambient(normal), openness) + sun);
+    float sun = Facing(normal) * sunlit * (0.5 + 0.5 * openness);
+    vec3 light = mix(kOccludedLight, Ambient(normal), openness) + kSunColor * sun;
+    return albedo * light + mix(kSkySheen, kSunSheen, sun);
 }
 
 // Stands off from the face, which would otherwise shade itself.
 vec3 ShadowCoord(vec3 world, vec3 normal) {
-    vec3 lifted = world + (2.0 * normal + _SunDirection) * _ShadowTexel.y;
+    vec3 lifted = world + normal * _ShadowTexel.y;
     return (_ShadowMatrix * vec4(lifted, 1.0)).xyz;
 }
 
@@ -41,7 +45,7 @@ float SunlitAt(vec3 coord) {
 }
 
 float SoftSunlitAt(vec3 coord) {
-    vec3 a = vec3(0.9, 0.35, 0.0) * _ShadowTexel.x;
+    vec3 a = vec3(1.0, 0.4, 0.0) * _ShadowTexel.x;
     vec3 b = vec3(-a.y, a.x, 0.0);
     return 0.25 * (SunlitAt(coord + a) + SunlitAt(coord - a) + SunlitAt(coord + b) +
                    SunlitAt(coord - b));

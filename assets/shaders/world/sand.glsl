@@ -14,7 +14,7 @@ void main() {
 #else
 uniform sampler2D _PatternTex;
 
-const vec3 kDrySand = vec3(0.90, 0.82, 0.65);
+const vec3 kDrySand = vec3(0.87, 0.81, 0.67);
 const vec3 kWetSand = vec3(0.74, 0.71, 0.57);
 
 void main() {

@@ -43,7 +43,7 @@ void main() {
     vec3 world = vec3(plane.x, 0.0, plane.y) + 0.1 * waves.yxy * vec3(1.0, 0.0, -1.0);
     float sunlit = SunlitAt(ShadowCoord(world, vec3(0.0)));
     vec3 color = vColor.rgb * mix(kShadeTint, vec3(1.0), sunlit);
-    color += vColor.a * (0.035 * crest + 0.07 * smoothstep(0.36, 0.44, crest) * sunlit);
+    color += vColor.a * (0.022 * crest + 0.06 * smoothstep(0.27, 0.42, 0.45 * waves.x + waves.y) * sunlit);
 
     float mirroring = kMirroring * (1.0 - 0.8 * waves.y);
     fragColor = vec4(color - mirroring * _BgColor.rgb, 1.0 - mirroring);

@@ -16,7 +16,7 @@ void main() {
 
 uniform float _AaFactor;
 
-const vec3 kShallowColor = vec3(0.60, 0.78, 0.68);
+const vec3 kShallowColor = vec3(0.56, 0.76, 0.72);
 const vec3 kFoamColor = vec3(0.90, 0.93, 0.93);
 
 // A line of that width round zero, which grows fainter rather than thinner than a pixel.

@@ -13,7 +13,7 @@ constexpr float kEdgeStep = 2;
 constexpr float kShadowReach = 500;
 
 // A square box in the sun's view around all that casts.
-Bounds CasterBox(Batcher& batcher, const float4x4& view) {
+Bounds CasterBox(Batcher& batcher, const float4x4& view, float leastSide) {
     Bounds box;
     for (auto& [key, batch] : batcher.batches()) {
         if (!batch.castsShadow()) continue;
@@ -23,7 +23,7 @@ Bounds CasterBox(Batcher& batcher, const float4x4& view) {
     if (box.empty()) box.Encapsulate(float3(0));
     box.min = glm::floor(box.min / kEdgeStep - 0.25f) * kEdgeStep;
     box.max = glm::ceil(box.max / kEdgeStep + 0.25f) * kEdgeStep;
-    const float side = std::max(box.size().x, box.size().y);
+    const float side = std::max({box.size().x, box.size().y, leastSide});
     box.max = {box.min.x + side, box.min.y + side, box.max.z + kShadowReach};
     return box;
 }
@@ -49,7 +49,7 @@ void Sunlight::RefreshShadows(Batcher& batcher, int lagFrames) {
     }
 
     const float4x4 view = node().worldToLocal();
-    const Bounds box = CasterBox(batcher, view);
+    const Bounds box = CasterBox(batcher, view, finestTexel * static_cast<float>(mapSize));
     const float4x4 projection =
         Orthographic(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z);
     RenderPass pass;

@@ -12,6 +12,8 @@ class Batcher;
 class Sunlight final : public UniqueComponent {
 public:
     int mapSize = 2048;
+    // A texel is never narrower in the world, which keeps a small scene's shadows soft.
+    float finestTexel = 0;
 
     void OnEnable() override;
     void OnDisable() override;
