@@ -9,10 +9,9 @@ namespace {
 using Blend = RenderState::Blend;
 using Cull = RenderState::Cull;
 
-// The sea is laid over what lies below it, and is not shaded where the town already stands.
+// The sea comes after the town, so that it is not shaded where the town hides it.
 enum Queue {
-    kSubmerged = RenderQueue::kOpaque + 100,
-    kSea,
+    kSea = RenderQueue::kOpaque + 100,
     kSky,
     kOnSea,
     kMarks,
@@ -31,6 +30,12 @@ MaterialPtr Solid(Cull cull, const std::vector<std::string>& defines = {}) {
     return Make("solid", RenderQueue::kOpaque, {.cull = cull}, defines);
 }
 
+MaterialPtr Submerged(Cull cull, const std::vector<std::string>& defines = {}) {
+    MaterialPtr material = Make("submerged", RenderQueue::kOpaque, {.cull = cull}, defines);
+    material->underlay = true;
+    return material;
+}
+
 // For a mesh whose shader places it, or reads its own space.
 MaterialPtr Unmerged(MaterialPtr material) {
     material->mergeable = false;
@@ -46,9 +51,9 @@ constexpr RenderState Film(Blend blend = Blend::Premultiplied) {
 
 WorldMaterials::WorldMaterials()
     : house(Solid(Cull::Back)),
-      mirrorHouse(Make("submerged", kSubmerged, {.cull = Cull::Front}, {"MIRRORED"})),
+      mirrorHouse(Submerged(Cull::Front, {"MIRRORED"})),
       fence(Solid(Cull::Back)),
-      water(Make("submerged", kSubmerged)),
+      water(Submerged(Cull::Back)),
       prop(Solid(Cull::Back)),
       cloth(Solid(Cull::None, {"TWO_SIDED", "STIRRED"})),
       animal(Solid(Cull::None, {"TWO_SIDED", "FREE"})),
@@ -58,7 +63,7 @@ WorldMaterials::WorldMaterials()
       hover(Unmerged(Make("hover", kOverAll, Film()))),
       sand(Unmerged(Make("sand", RenderQueue::kOpaque))),
       surf(Unmerged(Make("surf", kOnSea, Film()))),
-      sea(Unmerged(Make("sea", kSea, {.blend = Blend::Premultiplied, .cull = Cull::None}))),
+      sea(Unmerged(Make("sea", kSea, {.cull = Cull::None}))),
       splashRings(Unmerged(Make("splash_rings", kOnSea, Film()))),
       sky(Unmerged(Make("sky", kSky, {.cull = Cull::None, .depthWrite = false}))),
       grain(
@@ -66,7 +71,8 @@ WorldMaterials::WorldMaterials()
                         {.blend = Blend::Premultiplied, .cull = Cull::None, .depthTest = false}))) {
     hover->state.cull = Cull::Back;
 
-    const MaterialPtr caster = Make("shadow_caster", RenderQueue::kOpaque, {.cull = Cull::None, .depthBias = 1.5f});
+    const MaterialPtr caster =
+        Make("shadow_caster", RenderQueue::kOpaque, {.cull = Cull::None, .depthBias = 1.5f});
     for (const MaterialPtr& casting : {house, fence, prop, cloth}) casting->shadowCaster = caster;
 
     PropertyBlock& globals = Shader::globals();

@@ -96,31 +96,35 @@ float Cobbles(float2 uv) {
     return SetStone(tone - 0.1f * nearest * nearest, second - nearest, 0.1f);
 }
 
-// Waves of about `frequency` crests across the picture, fanned round one heading: the sums of their
-// sines and of their cosines.
-class WaveTrain {
+// Waves of many lengths that run every way.
+class Swell {
 public:
-    WaveTrain(float frequency, uint32_t seed) {
+    Swell() {
         for (int i = 0; i < kCount; ++i) {
-            const auto pick = [&](int k) { return Scatter({i, k}, {kCount, 3}, seed); };
-            const float heading = 1.2f + 0.55f * pick(0);
-            const float crests = frequency * std::exp2(0.8f * pick(1));
+            const float heading = kGoldenAngle * static_cast<float>(i);
+            const float crests = kFewestCrests * std::exp2(kOctaves * i / kCount);
             const float2 whole = glm::round(crests * float2(std::cos(heading), std::sin(heading)));
-            waves_[i] = float3(whole, pick(2)) * (2 * kPi);
+            waves_[i] = float3(whole, Scatter({i, 0}, {kCount, 1}, 12)) * (2 * kPi);
         }
     }
 
-    float2 At(float2 uv) const {
-        float2 sum;
+    // The water's slope along x and z, and the same a quarter of a period later.
+    float4 SlopesAt(float2 uv) const {
+        float4 sum;
         for (const float3& wave : waves_) {
             const float phase = glm::dot(wave, float3(uv, 1));
-            sum += float2(std::sin(phase), std::cos(phase));
+            const float2 heading = glm::normalize(float2(wave));
+            sum += float4(heading * std::sin(phase), heading * std::cos(phase));
         }
-        return sum * (0.25f / std::sqrt(static_cast<float>(kCount)));
+        return sum * (0.34f / std::sqrt(static_cast<float>(kCount)));
     }
 
 private:
-    static constexpr int kCount = 20;
+    static constexpr int kCount = 40;
+    static constexpr float kFewestCrests = 7;
+    static constexpr float kOctaves = 2.8f;
+    static constexpr float kGoldenAngle = 2.39996f;
+
     std::array<float3, kCount> waves_;
 };
 
@@ -147,9 +151,7 @@ TexturePtr MakePatternTexture() {
 
 TexturePtr MakeWaveTexture() {
     static const Picture waves =
-        PaintSquare(kWaveSize, [swell = WaveTrain(5, 12), ripple = WaveTrain(30, 13)](float2 uv) {
-            return float4(swell.At(uv), ripple.At(uv));
-        });
+        PaintSquare(kWaveSize, [swell = Swell()](float2 uv) { return swell.SlopesAt(uv); });
     return std::make_shared<Texture>(waves, kRepeating);
 }
 

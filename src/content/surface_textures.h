@@ -11,8 +11,8 @@ enum PatternChannel { kMottleChannel, kTileChannel, kMasonryChannel, kCobbleChan
 // "_PatternTex".
 TexturePtr MakePatternTexture();
 
-// "_WaveTex": a swell in red and green and a ripple in blue and alpha. The two channels of each are
-// a quarter of a period apart, so that turning from one to the other sets the waves travelling.
+// "_WaveTex": the sea's slope in red and green, and a quarter of a period later in blue and alpha.
+// Turning from one to the other sets the waves travelling.
 TexturePtr MakeWaveTexture();
 
 // "_SurfaceTex": a column for each Surface, which tells the shaders how to paint it.

@@ -16,8 +16,8 @@
 namespace Vellmark {
 namespace {
 
-constexpr Color kSeaColor = Rgb(0x5AA5AB);
-constexpr float3 kSunAngles{38, 52, 0};
+constexpr Color kSeaColor = Rgb(0x4E9BA8);
+constexpr float3 kSunAngles{38, 58, 0};
 constexpr float kFinestShadowTexel = 1.0f / 64;
 constexpr float kNearClip = 0.5f;
 constexpr float kFarClip = 3000;
@@ -101,7 +101,7 @@ void AddSunSeaAndSky(Node& parent, const WorldMaterials& materials) {
     Node& sun = parent.AddChild("Sun");
     sun.SetLocalRotation(EulerRotation(kSunAngles));
     sun.Add<Sunlight>().finestTexel = kFinestShadowTexel;
-    AddShown(parent, "Sea", MakeSheet({8, 24}), materials.sea);
+    AddShown(parent, "Sea", MakeSheet({16, 24}), materials.sea);
     AddShown(parent, "Sky", MakeSheet({8, 16}), materials.sky);
     AddShown(parent, "SplashRings", MakeSheet({1, 1}), materials.splashRings);
 }

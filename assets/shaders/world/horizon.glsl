@@ -1,7 +1,7 @@
 // The sea and the sky are two sheets that share the screen, split at the horizon. What changes
 // slowly over them is worked out at their vertices. The camera must not roll.
 
-const vec3 kHazeColor = vec3(0.815, 0.885, 0.865);
+const vec3 kHazeColor = vec3(0.865, 0.905, 0.895);
 
 #ifdef VERTEX
 // The way from the camera through a point of the screen, one unit deep.
@@ -24,6 +24,6 @@ float HorizonRow() {
 
 // The haze is warmer towards the sun.
 vec3 Haze(vec3 direction, vec3 sun) {
-    return kHazeColor + vec3(0.07, 0.02, -0.03) * dot(direction.xz, sun.xz);
+    return kHazeColor + vec3(0.11, 0.025, -0.04) * dot(direction.xz, sun.xz);
 }
 #endif

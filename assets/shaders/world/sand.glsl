@@ -1,4 +1,4 @@
-// The bank of sand, and its copy as its reflection.
+// The bank of sand. Its copy goes under the water, where a camera at sea level finds it.
 #include "world/light.glsl"
 
 varying vec3 vPlace;

@@ -1,16 +1,29 @@
-// The sea is blended over the mirrored town in such a way that where only the background lies
-// below, its own colour comes out exactly.
 #include "world/horizon.glsl"
 #include "world/light.glsl"
 
+varying vec3 vRay;    // reaches the sea after 1 / vRay.y of its length
+varying vec4 vColor;  // and how strongly ripples show
+
+#ifdef VERTEX
 uniform vec4 _BgColor;
 uniform vec4 _GroundColor;
 uniform vec4 _FocusCenterRadius;
 
-varying vec3 vRay;    // reaches the sea after vRay.y of its length
-varying vec4 vColor;  // and how clear the air is
+const vec3 kLagoonTint = vec3(0.03, 0.045, 0.015);
+const vec3 kDeepTint = vec3(1.05, 1.26, 1.42);
 
-#ifdef VERTEX
+// Bright round the town, deeper further out, and hazy at a slant.
+vec4 SeaColor(vec3 direction, vec2 plane) {
+    float steep = max(-direction.y, 0.0);
+    float fromTown = distance(plane, _FocusCenterRadius.xz) / (1.6 * _FocusCenterRadius.w + 6.0);
+    float offshore = fromTown * fromTown / (1.0 + fromTown * fromTown);
+    vec3 water = mix(_BgColor.rgb + kLagoonTint, _GroundColor.rgb * kDeepTint, offshore * sqrt(steep));
+    float haze = exp(-steep * 5.5) * (0.4 + 0.6 * offshore);
+    float sunward = dot(direction * vec3(1.0, -1.0, 1.0), _SunDirection);
+    haze = mix(haze, 1.0, 0.14 * smoothstep(0.75, 1.0, sunward));
+    return vec4(mix(water, Haze(direction, _SunDirection), haze), (1.0 - haze) * (1.25 - steep));
+}
+
 void main() {
     // Rows crowd towards the horizon, where the colour changes fastest.
     float up = aPosition.y * (2.0 - aPosition.y);
@@ -18,34 +31,37 @@ void main() {
     vec3 ray = ViewRay(screen);
     float inverseDepth = max(-ray.y / EyeHeight(), 1e-6);
     vRay = vec3(ray.x, inverseDepth, ray.z);
-
-    vec3 direction = normalize(ray);
-    float steep = max(-direction.y, 0.0);
-    vec2 fromTown = _CameraPos.xz + ray.xz / inverseDepth - _FocusCenterRadius.xz;
-    float offshore = 1.0 - exp(-length(fromTown) / (3.0 * _FocusCenterRadius.w + 8.0));
-    vec3 water = mix(_BgColor.rgb, _GroundColor.rgb * vec3(0.9, 1.2, 1.4), 0.55 * steep * offshore + 0.25 * steep);
-    float haze = exp(-steep * 5.0) * (0.35 + 0.65 * offshore);
-    vColor = vec4(mix(water, Haze(direction, _SunDirection), haze), 1.0 - haze);
-
+    vColor = SeaColor(normalize(ray), _CameraPos.xz + ray.xz / inverseDepth);
     gl_Position = vec4(screen, _Projection[2][2] + _Projection[3][2] * inverseDepth, 1.0);
 }
 #else
 #include "world/waves.glsl"
 
-const float kMirroring = 0.42;
-const vec3 kShadeTint = vec3(0.76, 0.83, 0.90);
+uniform sampler2D _UnderlayTex;
+
+const float kMirroring = 0.5;
+const vec3 kMirrorTint = vec3(0.86, 0.95, 0.96);
+const vec3 kShadeTint = vec3(0.80, 0.86, 0.92);
+
+// `tilt` is the water's slope across the view and along it.
+vec4 Reflection(vec2 tilt) {
+    vec2 shift = tilt * vec2(0.11 * _Projection[0][0], 0.1 * _Projection[1][1]) * vRay.y;
+    return textureLod(_UnderlayTex, (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw + shift, 0.0);
+}
 
 void main() {
     vec2 plane = _CameraPos.xz + vRay.xz / vRay.y;
-    vec2 waves = Waves(plane);
-    float crest = waves.x + waves.y;
+    vec2 slope = Waves(plane);
+    vec2 right = vec2(_View[0][0], _View[2][0]);
+    vec2 tilt = vec2(dot(slope, right), dot(slope, vec2(-right.y, right.x)));
 
-    vec3 world = vec3(plane.x, 0.0, plane.y) + 0.1 * waves.yxy * vec3(1.0, 0.0, -1.0);
-    float sunlit = SunlitAt(ShadowCoord(world, vec3(0.0)));
+    plane += 0.3 * slope;
+    float sunlit = SunlitAt(ShadowCoord(vec3(plane.x, 0.0, plane.y), vec3(0.0)));
     vec3 color = vColor.rgb * mix(kShadeTint, vec3(1.0), sunlit);
-    color += vColor.a * (0.022 * crest + 0.06 * smoothstep(0.27, 0.42, 0.45 * waves.x + waves.y) * sunlit);
-
-    float mirroring = kMirroring * (1.0 - 0.8 * waves.y);
-    fragColor = vec4(color - mirroring * _BgColor.rgb, 1.0 - mirroring);
+    vec4 mirrored = Reflection(tilt.yx) * (kMirroring - 0.3 * tilt.y);
+    color = color * (1.0 - mirrored.a) + mirrored.rgb * kMirrorTint;
+    // The backs of the ripples catch the pale sky.
+    color += vColor.a * (0.045 * tilt.y + 0.045 * smoothstep(0.2, 0.34, tilt.y));
+    fragColor = vec4(color, 1.0);
 }
 #endif

@@ -1,8 +1,6 @@
 // What shows through the sea: things that stand in it or, when MIRRORED, the town's reflection.
-// Both fade into the background, which the sea takes for "nothing there".
+// Both are drawn into the underlay, which the sea ripples.
 #include "world/light.glsl"
-
-uniform vec4 _BgColor;
 
 varying vec4 vColor;  // and how much of it shows
 
@@ -18,8 +16,7 @@ void main() {
 #ifdef MIRRORED
     // Only the lowest five levels are mirrored, and the image is gone before they end.
     vColor.a = 1.0 - world.y / 4.3;
-    world.y = -abs(world.y) - 0.002;
-    world.xz += 0.012 * world.y * sin(_Time * vec2(1.1, 0.8) + 7.0 * world.y);
+    world.y = -abs(world.y);
 #else
     vColor.a = 1.0 + world.y / 0.6;
 #endif
@@ -28,6 +25,6 @@ void main() {
 #else
 void main() {
     float shown = clamp(vColor.a, 0.0, 1.0);
-    fragColor = vec4(mix(_BgColor.rgb, vColor.rgb, shown), 1.0);
+    fragColor = vec4(vColor.rgb, 1.0) * (shown * (2.0 - shown));
 }
 #endif

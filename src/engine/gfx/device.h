@@ -54,6 +54,8 @@ struct DrawCall {
     std::array<const PropertyBlock*, 4> properties;
 };
 
+enum class EdgeSmoothing { None, Filter, Samples };
+
 // What the renderer needs of a graphics interface. This base class is the twin that draws nothing
 // and only counts.
 class GraphicsDevice : public SoleInstance<GraphicsDevice> {
@@ -62,8 +64,8 @@ public:
 
     DrawStats stats;
 
-    // Whether multisampling every frame is affordable.
-    virtual bool accelerated() const { return false; }
+    // What it can afford in every frame.
+    virtual EdgeSmoothing edgeSmoothing() const { return EdgeSmoothing::None; }
 
     virtual std::unique_ptr<GeometryBuffer> CreateGeometry();
     virtual std::unique_ptr<DeviceResource> CreateTexture(const Picture& picture,

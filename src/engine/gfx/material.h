@@ -106,6 +106,9 @@ public:
     // Small meshes of this material are merged in world space, where _Model is the identity. Turn
     // it off when the shader needs the object's own space.
     bool mergeable = true;
+    // Drawn not into the camera's picture but, before it, into "_UnderlayTex": the same view at
+    // half the size on transparent black, for other materials to reflect or refract.
+    bool underlay = false;
     // What the sun's shadow map is drawn with; null casts no shadow. Only merged meshes at rest
     // cast.
     MaterialPtr shadowCaster;

@@ -34,19 +34,9 @@ public:
             layer, mesh.bounds().Transformed(matrix));
     }
 
-    void Draw(RenderPass& pass) {
-        std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-            return std::pair(a.material->queue, a.depth) < std::pair(b.material->queue, b.depth);
-        });
-        for (const Item& item : items_) {
-            if (item.batch) {
-                const int indexCount = item.batch->Upload();
-                pass.Draw(item.batch->geometry(), indexCount, *item.material);
-            } else {
-                pass.Draw(*item.mesh, *item.material, *item.matrix, item.properties);
-            }
-        }
-    }
+    bool hasUnderlay() const { return !underlay_.empty(); }
+    void DrawUnderlay(RenderPass& pass) { Draw(pass, underlay_); }
+    void Draw(RenderPass& pass) { Draw(pass, items_); }
 
 private:
     // A batch, or a mesh by itself.
@@ -59,17 +49,31 @@ private:
         const PropertyBlock* properties = nullptr;
     };
 
+    static void Draw(RenderPass& pass, std::vector<Item>& items) {
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return std::pair(a.material->queue, a.depth) < std::pair(b.material->queue, b.depth);
+        });
+        for (const Item& item : items) {
+            if (item.batch) {
+                const int indexCount = item.batch->Upload();
+                pass.Draw(item.batch->geometry(), indexCount, *item.material);
+            } else {
+                pass.Draw(*item.mesh, *item.material, *item.matrix, item.properties);
+            }
+        }
+    }
+
     void Add(Item item, int layer, const Bounds& bounds) {
         if (!(mask_ & MaskOfLayer(layer)) || !frustum_.Touches(bounds)) return;
         const float distance = glm::distance(eye_, bounds.center());
         item.depth = item.material->queue < RenderQueue::kTransparent ? distance : -distance;
-        items_.push_back(item);
+        (item.material->underlay ? underlay_ : items_).push_back(item);
     }
 
     Frustum frustum_;
     float3 eye_;
     LayerMask mask_;
-    std::vector<Item> items_;
+    std::vector<Item> items_, underlay_;
 };
 
 void ClearViewport(const Camera& camera) {
@@ -87,42 +91,51 @@ MeshPtr MakeBlitQuad() {
                  .triangles = {0, 1, 2, 2, 3, 0}});
 }
 
+// Replaces a target that is missing or has another size.
+const RenderTexturePtr& Fit(RenderTexturePtr& target, int2 size, int samples = 1) {
+    size = glm::max(size, 1);
+    if (!target || int2(target->width(), target->height()) != size) {
+        target = std::make_shared<RenderTexture>(size.x, size.y, TargetFormat{.samples = samples});
+    }
+    return target;
+}
+
 }  // namespace
 
 RenderTexture& Renderer::screen() {
-    const int2 size = glm::max(Screen::size(), 1);
-    if (!screen_ || int2(screen_->width(), screen_->height()) != size) {
-        const int samples = GraphicsDevice::Instance()->accelerated() ? kScreenSamples : 1;
-        screen_ = std::make_unique<RenderTexture>(size.x, size.y, TargetFormat{.samples = samples});
-    }
-    return *screen_;
+    const EdgeSmoothing smoothing = GraphicsDevice::Instance()->edgeSmoothing();
+    return *Fit(screen_, Screen::size(), smoothing == EdgeSmoothing::Samples ? kScreenSamples : 1);
 }
 
 void Renderer::DrawFrame() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });
+    const bool filtered = GraphicsDevice::Instance()->edgeSmoothing() == EdgeSmoothing::Filter;
+    const RenderTexturePtr view = filtered ? Fit(unfiltered_, Screen::size()) : nullptr;
     const bool cleared = std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) {
         return !camera->target && !camera->pixelRect &&
                camera->clear == Camera::Clear::ColorAndDepth;
     });
     if (!cleared) {
-        RenderPass().SetTarget(nullptr);
+        RenderPass().SetTarget(view);
         GraphicsDevice::Instance()->Clear(kBlack);
     }
 
     batcher_.Refresh();
     if (sun && !cameras.empty()) sun->RefreshShadows(batcher_, kShadowLagFrames);
-    for (const Camera* camera : cameras) DrawView(*camera, frameDraws);
+    for (const Camera* camera : cameras) DrawView(*camera, view, frameDraws);
+    if (filtered) Graphics::Blit(view, nullptr, Material::FromShader("engine/smooth_edges"));
     DrawOverlays();
 }
 
 void Renderer::DrawCamera(const Camera& camera) {
     batcher_.Refresh();
     if (sun) sun->RefreshShadows(batcher_, 0);
-    DrawView(camera, {});
+    DrawView(camera, nullptr, {});
 }
 
-void Renderer::DrawView(const Camera& camera, std::span<const MeshDraw> extras) {
+void Renderer::DrawView(const Camera& camera, const RenderTexturePtr& view,
+                        std::span<const MeshDraw> extras) {
     DrawList list(camera);
     for (auto& [key, batch] : batcher_.batches()) list.Add(batch);
     for (const MeshRenderer* loner : batcher_.loners()) {
@@ -135,8 +148,18 @@ void Renderer::DrawView(const Camera& camera, std::span<const MeshDraw> extras) 
     }
 
     RenderPass pass;
-    pass.SetTarget(camera.target, camera.pixelRect);
     pass.SetView(camera.viewMatrix(), camera.projectionMatrix());
+    if (list.hasUnderlay()) {
+        const PixelRect viewport = camera.viewport();
+        pass.SetTarget(Fit(underlay_, int2(viewport.width, viewport.height) / 2));
+        GraphicsDevice::Instance()->Clear(kTransparent);
+        list.DrawUnderlay(pass);
+    } else if (!noUnderlay_) {
+        noUnderlay_ = std::make_shared<Texture>(Picture(1, 1));
+    }
+    globals.Set("_UnderlayTex", list.hasUnderlay() ? underlay_ : noUnderlay_);
+
+    pass.SetTarget(camera.target ? camera.target : view, camera.pixelRect);
     ClearViewport(camera);
     list.Draw(pass);
 }

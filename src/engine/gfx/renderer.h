@@ -38,11 +38,14 @@ public:
     Sunlight* sun = nullptr;
 
 private:
-    void DrawView(const Camera& camera, std::span<const MeshDraw> extras);
+    // `view` stands in for the screen, unless it is null.
+    void DrawView(const Camera& camera, const RenderTexturePtr& view,
+                  std::span<const MeshDraw> extras);
     void DrawOverlays();
 
     Batcher batcher_;
-    std::unique_ptr<RenderTexture> screen_;
+    RenderTexturePtr screen_, unfiltered_, underlay_;
+    TexturePtr noUnderlay_;
     MeshPtr blitQuad_;
     MaterialPtr blitMaterial_;
 };

@@ -10,7 +10,9 @@ public:
     GlDevice();
     ~GlDevice() override;
 
-    bool accelerated() const override { return accelerated_; }
+    EdgeSmoothing edgeSmoothing() const override {
+        return accelerated_ ? EdgeSmoothing::Samples : EdgeSmoothing::Filter;
+    }
 
     std::unique_ptr<GeometryBuffer> CreateGeometry() override;
     std::unique_ptr<DeviceResource> CreateTexture(const Picture& picture,
