@@ -30,10 +30,14 @@ MaterialPtr Solid(Cull cull, const std::vector<std::string>& defines = {}) {
     return Make("solid", RenderQueue::kOpaque, {.cull = cull}, defines);
 }
 
-MaterialPtr Submerged(Cull cull, const std::vector<std::string>& defines = {}) {
-    MaterialPtr material = Make("submerged", RenderQueue::kOpaque, {.cull = cull}, defines);
+// For what is seen in the water, and rippled by it.
+MaterialPtr Underlay(MaterialPtr material) {
     material->underlay = true;
     return material;
+}
+
+MaterialPtr Submerged(Cull cull, const std::vector<std::string>& defines = {}) {
+    return Underlay(Make("submerged", RenderQueue::kOpaque, {.cull = cull}, defines));
 }
 
 // For a mesh whose shader places it, or reads its own space.
@@ -42,10 +46,11 @@ MaterialPtr Unmerged(MaterialPtr material) {
     return material;
 }
 
-// A film on another surface.
-constexpr RenderState Film(Blend blend = Blend::Premultiplied) {
-    return {.blend = blend, .cull = Cull::None, .depthWrite = false, .depthBias = -1};
-}
+// A film on another surface, and a veil over all that was drawn before.
+constexpr RenderState kFilm{
+    .blend = Blend::Premultiplied, .cull = Cull::None, .depthWrite = false, .depthBias = -1};
+constexpr RenderState kVeil{
+    .blend = Blend::Premultiplied, .cull = Cull::None, .depthTest = false, .depthWrite = false};
 
 }  // namespace
 
@@ -59,16 +64,15 @@ WorldMaterials::WorldMaterials()
       animal(Solid(Cull::None, {"TWO_SIDED", "FREE"})),
       flags(Make("flags", RenderQueue::kOpaque)),
       debris(Make("debris", RenderQueue::kOpaque)),
-      grid(Make("grid", kMarks, Film())),
-      hover(Unmerged(Make("hover", kOverAll, Film()))),
+      grid(Make("grid", kMarks, kFilm)),
+      hover(Unmerged(Make("hover", kOverAll, kFilm))),
       sand(Unmerged(Make("sand", RenderQueue::kOpaque))),
-      surf(Unmerged(Make("surf", kOnSea, Film()))),
+      surf(Unmerged(Make("surf", kOnSea, kFilm))),
       sea(Unmerged(Make("sea", kSea, {.cull = Cull::None}))),
-      splashRings(Unmerged(Make("splash_rings", kOnSea, Film()))),
+      seaShade(Underlay(Unmerged(Make("sea_shade", kOnSea, kVeil)))),
+      splashRings(Unmerged(Make("splash_rings", kOnSea, kFilm))),
       sky(Unmerged(Make("sky", kSky, {.cull = Cull::None, .depthWrite = false}))),
-      grain(
-          Unmerged(Make("grain", kOverAll,
-                        {.blend = Blend::Premultiplied, .cull = Cull::None, .depthTest = false}))) {
+      grain(Unmerged(Make("grain", kOverAll, kVeil))) {
     hover->state.cull = Cull::Back;
 
     const MaterialPtr caster =

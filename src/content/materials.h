@@ -10,9 +10,9 @@ namespace Vellmark {
 
 // The plaster colours, by VoxelType. The first three are free.
 inline constexpr std::array<Color, kPaletteColorCount> kPaletteColors{
-    Rgb(0xE27866), Rgb(0xE4E4C0), Rgb(0x7BA9D2), Rgb(0xF0CB6E), Rgb(0xEDA468),
+    Rgb(0xDF7B6B), Rgb(0xEBDCBE), Rgb(0x7BA9D2), Rgb(0xF0CB6E), Rgb(0xEDA468),
     Rgb(0xF0B4AE), Rgb(0xBD6877), Rgb(0xB5A0CD), Rgb(0x6C82B5), Rgb(0xB2D8E2),
-    Rgb(0x6DB5AB), Rgb(0x9BB884), Rgb(0xBC9678), Rgb(0x98A1AF), Rgb(0xF5EDDD)};
+    Rgb(0x6DB5AB), Rgb(0x9BB884), Rgb(0xBC9678), Rgb(0x98A1AF), Rgb(0xEDEEEC)};
 
 // Every material of the world. Make one set for a scene and hand it round: meshes are merged, and
 // recognised, by the material that they share.
@@ -42,6 +42,7 @@ struct WorldMaterials {
     MaterialPtr sand;
     MaterialPtr surf;
     MaterialPtr sea;
+    MaterialPtr seaShade;     // the town's shadow on it
     MaterialPtr splashRings;  // spread on the sea from the last click
     MaterialPtr sky;
     MaterialPtr grain;  // the faint noise over a screenshot

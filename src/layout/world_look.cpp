@@ -60,7 +60,7 @@ void AddMaterialMaster(Node& parent, WorldMaster& master, const WorldMaterials& 
     colors.gridMaterial = materials.grid;
     colors.backgroundColor = kSeaColor;
     colors.grassColor = Rgb(0x8DB35E);
-    colors.roofColor = Rgb(0xFF7443);
+    colors.roofColor = Rgb(0xF27E52);
     colors.plateColor = Rgb(0xD9C3A5);
     colors.stoneColor = Rgb(0xBDB3A2);
     for (int i = 0; i < kPaletteColorCount; ++i) colors.ChangeVoxelColor(i, kPaletteColors[i]);
@@ -102,6 +102,7 @@ void AddSunSeaAndSky(Node& parent, const WorldMaterials& materials) {
     sun.SetLocalRotation(EulerRotation(kSunAngles));
     sun.Add<Sunlight>().finestTexel = kFinestShadowTexel;
     AddShown(parent, "Sea", MakeSheet({16, 24}), materials.sea);
+    AddShown(parent, "SeaShade", MakeSheet({1, 1}), materials.seaShade);
     AddShown(parent, "Sky", MakeSheet({8, 16}), materials.sky);
     AddShown(parent, "SplashRings", MakeSheet({1, 1}), materials.splashRings);
 }
@@ -126,6 +127,7 @@ void SetUpSkyCamera(Camera& camera) {
 void SetUpWorldCamera(Camera& camera) {
     camera.backgroundColor = kSeaColor;
     camera.cullingMask = MaskOfLayer(0) | MaskOfLayer(LayerMaster::voxelLayer());
+    camera.smoothEdges = true;
     camera.nearClip = kNearClip;
     camera.farClip = kFarClip;
 }

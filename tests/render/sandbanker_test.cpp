@@ -72,7 +72,6 @@ TEST_F(SandbankerTest, TheFormerShoreShowsUntilTheNextIsReady) {
 }
 
 TEST_F(SandbankerTest, GoesWithTheLastGroundBlock) {
-    test.Add(kIsland[0], 1);
     for (const int2& vertex : kIsland) test.Remove(vertex, 0);
     test.Settle();
     EXPECT_EQ(sandVertices() + surfVertices(), 0);

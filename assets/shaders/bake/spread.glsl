@@ -21,8 +21,8 @@ float Open(vec2 uv) {
 
 float OpenAround(vec2 uv) {
     float reach = kReach * _Tex3dUvSize.z;
-    return (Open(uv + reach * vec2(0.0, 1.0)) + Open(uv + reach * vec2(0.87, -0.5)) +
-            Open(uv + reach * vec2(-0.87, -0.5))) / 3.0;
+    return 0.25 * (Open(uv) + Open(uv + reach * vec2(0.0, 1.0)) +
+                   Open(uv + reach * vec2(0.87, -0.5)) + Open(uv + reach * vec2(-0.87, -0.5)));
 }
 
 void main() {

@@ -20,15 +20,25 @@ void main() {
 }
 #else
 const float kCornerRadius = 0.1;
-const float kRimWidth = 0.045;
+const float kRimWidth = 0.04;
+const vec4 kLight = vec4(1.0, 0.99, 0.94, 1.0);
+const vec4 kDark = vec4(0.10, 0.30, 0.38, 1.0);
 
+float Beyond(float inside, float edge, float pixel) {
+    return clamp((inside - edge) / pixel + 0.5, 0.0, 1.0);
+}
+
+// A dark line round the bright rim keeps it plain on pale stone too.
 void main() {
     vec2 fromCorner = kCornerRadius - vInside.xy;
-    float inside = kCornerRadius - length(max(fromCorner, 0.0)) - min(max(fromCorner.x, fromCorner.y), 0.0);
+    float inside = kCornerRadius - length(max(fromCorner, 0.0)) -
+                   min(max(fromCorner.x, fromCorner.y), 0.0);
     float pixel = fwidth(inside) * _AaFactor + 1e-5;
-    float face = clamp(inside / pixel + 0.5, 0.0, 1.0) * smoothstep(-0.3, -0.2, vInside.z);
-    float rim = clamp((max(kRimWidth, 1.5 * pixel) - inside) / pixel + 0.5, 0.0, 1.0);
-    float glow = 0.3 + 0.05 * sin(_Time * 4.0);
-    fragColor = vec4(1.0, 0.99, 0.93, 1.0) * (face * mix(glow, 0.9, rim));
+    float rim = max(kRimWidth, 1.5 * pixel);
+
+    vec4 color = 0.7 * kDark * Beyond(inside, 0.0, pixel);
+    color = mix(color, 0.95 * kLight, Beyond(inside, 0.7 * rim, pixel));
+    color = mix(color, (0.3 + 0.06 * sin(_Time * 4.0)) * kLight, Beyond(inside, 1.7 * rim, pixel));
+    fragColor = color * smoothstep(-0.3, -0.2, vInside.z);
 }
 #endif

@@ -7,8 +7,8 @@ uniform mat4 _ShadowMatrix;
 uniform vec2 _ShadowTexel;
 uniform sampler2D _AoTex;
 
-const vec3 kSunColor = vec3(0.345, 0.255, 0.115);
-const vec3 kSkyLight = vec3(0.735, 0.775, 0.875);
+const vec3 kSunColor = vec3(0.325, 0.245, 0.125);
+const vec3 kSkyLight = vec3(0.74, 0.795, 0.89);
 const vec3 kSeaLight = vec3(0.80, 0.77, 0.76);
 const vec3 kOccludedLight = vec3(0.36, 0.32, 0.42);
 // Chalky surfaces give back some light in its own colour.

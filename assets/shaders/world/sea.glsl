@@ -1,10 +1,10 @@
 #include "world/horizon.glsl"
-#include "world/light.glsl"
 
 varying vec3 vRay;    // reaches the sea after 1 / vRay.y of its length
 varying vec4 vColor;  // and how strongly ripples show
 
 #ifdef VERTEX
+uniform vec3 _SunDirection;
 uniform vec4 _BgColor;
 uniform vec4 _GroundColor;
 uniform vec4 _FocusCenterRadius;
@@ -39,29 +39,18 @@ void main() {
 
 uniform sampler2D _UnderlayTex;
 
-const float kMirroring = 0.5;
-const vec3 kMirrorTint = vec3(0.86, 0.95, 0.96);
-const vec3 kShadeTint = vec3(0.80, 0.86, 0.92);
-
-// `tilt` is the water's slope across the view and along it.
-vec4 Reflection(vec2 tilt) {
-    vec2 shift = tilt * vec2(0.11 * _Projection[0][0], 0.1 * _Projection[1][1]) * vRay.y;
-    return textureLod(_UnderlayTex, (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw + shift, 0.0);
-}
-
 void main() {
-    vec2 plane = _CameraPos.xz + vRay.xz / vRay.y;
-    vec2 slope = Waves(plane);
+    vec2 slope = Waves(_CameraPos.xz + vRay.xz / vRay.y);
     vec2 right = vec2(_View[0][0], _View[2][0]);
-    vec2 tilt = vec2(dot(slope, right), dot(slope, vec2(-right.y, right.x)));
+    float tiltRight = dot(slope, right), tiltAway = dot(slope, vec2(-right.y, right.x));
 
-    plane += 0.3 * slope;
-    float sunlit = SunlitAt(ShadowCoord(vec3(plane.x, 0.0, plane.y), vec3(0.0)));
-    vec3 color = vColor.rgb * mix(kShadeTint, vec3(1.0), sunlit);
-    vec4 mirrored = Reflection(tilt.yx) * (kMirroring - 0.3 * tilt.y);
-    color = color * (1.0 - mirrored.a) + mirrored.rgb * kMirrorTint;
+    // The shift is a length in the world, so it shrinks with distance.
+    vec2 shift = vec2(0.11 * _Projection[0][0] * tiltAway, 0.08 * _Projection[1][1] * tiltRight);
+    vec2 pixel = (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw;
+    vec4 below = textureLod(_UnderlayTex, pixel + shift * vRay.y, 0.0) * (1.0 - 0.5 * tiltAway);
+
     // The backs of the ripples catch the pale sky.
-    color += vColor.a * (0.045 * tilt.y + 0.045 * smoothstep(0.2, 0.34, tilt.y));
-    fragColor = vec4(color, 1.0);
+    float shine = 0.05 * tiltAway + 0.035 * smoothstep(0.24, 0.42, tiltAway);
+    fragColor = vec4(vColor.rgb * (1.0 - below.a) + below.rgb + vColor.a * shine, 1.0);
 }
 #endif

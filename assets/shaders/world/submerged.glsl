@@ -23,8 +23,10 @@ void main() {
     gl_Position = _ViewProjection * vec4(world, 1.0);
 }
 #else
+const vec4 kWaterTint = vec4(0.86, 0.95, 0.96, 1.0);
+
 void main() {
     float shown = clamp(vColor.a, 0.0, 1.0);
-    fragColor = vec4(vColor.rgb, 1.0) * (shown * (2.0 - shown));
+    fragColor = vec4(vColor.rgb, 1.0) * kWaterTint * (0.52 * shown * (2.0 - shown));
 }
 #endif

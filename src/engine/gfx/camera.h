@@ -21,6 +21,8 @@ public:
     Clear clear = Clear::ColorAndDepth;
     Color backgroundColor = kBlack;
     LayerMask cullingMask = kAllLayers;
+    // On the screen: filter the picture's edges where the device cannot afford to multisample.
+    bool smoothEdges = false;
     int order = 0;                       // lower draws first
     RenderTexturePtr target;             // null for the screen
     std::optional<PixelRect> pixelRect;  // the whole target unless set

@@ -110,7 +110,8 @@ RenderTexture& Renderer::screen() {
 void Renderer::DrawFrame() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });
-    const bool filtered = GraphicsDevice::Instance()->edgeSmoothing() == EdgeSmoothing::Filter;
+    const bool filtered = GraphicsDevice::Instance()->edgeSmoothing() == EdgeSmoothing::Filter &&
+                          std::ranges::any_of(cameras, &Camera::smoothEdges);
     const RenderTexturePtr view = filtered ? Fit(unfiltered_, Screen::size()) : nullptr;
     const bool cleared = std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) {
         return !camera->target && !camera->pixelRect &&
