@@ -91,7 +91,7 @@ void GameManager::Set_CardSlot(int added) {
     kSlotLimit.Raise(added);
 }
 
-language GameManager::Language() const {
+language GameManager::Language() {
     return Preferences::GetString("Language") == "English" ? language::English : language::Chinese;
 }
 

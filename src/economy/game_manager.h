@@ -79,7 +79,7 @@ public:
     int CardSlot() const;
     void Set_CardSlot(int added);
 
-    language Language() const;
+    static language Language();
     // 0 is Chinese, anything else English.
     void Set_Language(int id);
     // 1 is muted.

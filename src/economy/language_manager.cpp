@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 
 std::string InLanguage(std::string english, std::string chinese) {
-    const bool isEnglish = GameManager::Instance()->Language() == language::English;
+    const bool isEnglish = GameManager::Language() == language::English;
     return std::move(isEnglish ? english : chinese);
 }
 

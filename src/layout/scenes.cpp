@@ -3,6 +3,7 @@
 #include "economy/game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "layout/screen/screen.h"
 #include "layout/world_scene.h"
 #include "world/boot_master.h"
 
@@ -14,11 +15,12 @@ constexpr const char* kBootScene = "Boot";
 void BuildBootScene(Node& root) {
     BootMaster& boot = root.AddChild("Boot").Add<BootMaster>();
     boot.audioListener = &root.AddChild("Ears").Add<AudioListener>();
+    AddBootScreen(root, boot);
 }
 
 void BuildMainScene(Node& root) {
-    root.AddChild("Economy").Add<GameManager>().SetEnabled(false);
-    AddWorld(root);
+    root.AddChild("Economy").Add<GameManager>();
+    AddScreen(root, AddWorld(root));
 }
 
 }  // namespace

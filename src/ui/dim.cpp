@@ -36,7 +36,7 @@ void Dim::OnEnable() {
 }
 
 void Dim::OnDisable() {
-    if (master_ && master_->fileManager) master_->fileManager->OnDimmerGone();
+    if (master_) master_->fileManager->OnDimmerGone();
 }
 
 }  // namespace Vellmark::Ui

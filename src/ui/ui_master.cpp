@@ -27,7 +27,7 @@ void UiMaster::Awake() {
 
 void UiMaster::MaybeSetup() {
     if (!std::exchange(hasStarted, true)) {
-        if (fileManager) fileManager->LoadOrCreateSettingsData();
+        fileManager->LoadOrCreateSettingsData();
         AdoptOverlays();
         for (IUiSetup* setup : GatherSetups()) setup->OnStart(*this);
     }
@@ -68,7 +68,7 @@ void UiMaster::Update() {
 }
 
 void UiMaster::OnApplicationQuit() {
-    if (!hasStarted || !fileManager) return;
+    if (!hasStarted) return;
     RunGuarded([this] { fileManager->SaveCurrent(false); });
     fileManager->SaveSettings();
 }

@@ -5,33 +5,40 @@
 namespace Vellmark {
 namespace {
 
-constexpr Synth::Mode kWoodBlock[] = {{1, 1, 0.012f}, {2.45f, 0.35f, 0.006f}, {4.1f, 0.12f, 0.003f}};
-constexpr Synth::Mode kFelt[] = {{1, 1, 0.022f}, {1.9f, 0.25f, 0.01f}};
-// The second mode beats slowly against the first, which keeps the note alive as it fades.
-constexpr Synth::Mode kBell[] = {
-    {1, 1, 0.3f}, {1.004f, 0.3f, 0.4f}, {2, 0.25f, 0.16f}, {3.01f, 0.1f, 0.08f}, {4.2f, 0.05f, 0.04f}};
-
-AudioClipPtr Strike(std::span<const Synth::Mode> modes, float hertz, float length, float peak) {
-    return Synth::Render(length, peak,
-                         [=](float seconds) { return Synth::Ring(modes, hertz, seconds); });
+AudioClipPtr WoodenTick(float note, float peak) {
+    Synth synth(0.07f);
+    synth.AddTone({.decay = 0.012f, .frequency = note});
+    synth.AddTone({.level = 0.35f, .decay = 0.006f, .frequency = 2.45f * note});
+    synth.AddNoise({.level = 0.15f, .decay = 0.003f, .frequency = 4 * note});
+    return synth.Finish(peak);
 }
 
 }  // namespace
 
 AudioClipPtr MakeButtonDownSound() {
-    return Strike(kWoodBlock, 587, 0.07f, 0.14f);
+    return WoodenTick(587, 0.14f);
 }
 
 AudioClipPtr MakeButtonClickSound() {
-    return Strike(kWoodBlock, 880, 0.07f, 0.2f);
+    return WoodenTick(880, 0.2f);
 }
 
 AudioClipPtr MakeButtonDisabledSound() {
-    return Strike(kFelt, 220, 0.11f, 0.18f);
+    Synth synth(0.11f);
+    synth.AddTone({.attack = 0.004f, .decay = 0.022f, .frequency = 220, .from = 1.3f});
+    return synth.Finish(0.18f);
 }
 
 AudioClipPtr MakeLoadingNote() {
-    return Strike(kBell, 523, 1.1f, 0.22f);
+    constexpr float kNote = 523;
+    Synth synth(1.1f);
+    synth.AddTone({.decay = 0.3f, .frequency = kNote});
+    // It beats slowly against the first, which keeps the note alive as it fades.
+    synth.AddTone({.level = 0.3f, .decay = 0.35f, .frequency = 1.004f * kNote});
+    synth.AddTone({.level = 0.25f, .decay = 0.16f, .frequency = 2 * kNote});
+    synth.AddTone({.level = 0.1f, .decay = 0.08f, .frequency = 3.01f * kNote});
+    synth.AddTone({.level = 0.05f, .decay = 0.04f, .frequency = 4.2f * kNote});
+    return synth.Finish(0.22f);
 }
 
 }  // namespace Vellmark

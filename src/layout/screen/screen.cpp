@@ -5,6 +5,7 @@
 #include "economy/current_town.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "layout/economy/economy.h"
 #include "layout/screen/parts.h"
 #include "ui/button_audio.h"
 #include "ui/game_view_rect.h"
@@ -80,7 +81,7 @@ Ui::UiMaster& AddScreen(Node& sceneRoot, WorldMaster& world) {
     const Box dialogs = root.Child("Dialogs");
     master.loadingUiSibling = &root.Child("LoadingPlace").node();
 
-    [[maybe_unused]] const ScreenRegions regions{master, palette, paletteGroup, hud, panels, dialogs};
+    AddEconomy({master, palette, paletteGroup, hud, panels, dialogs});
     return master;
 }
 
