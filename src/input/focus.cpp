@@ -22,6 +22,9 @@
 namespace Vellmark {
 namespace {
 
+// The near plane follows the camera out, or from afar a window would flicker against its wall.
+constexpr float kLeastNearClip = 0.4f;
+constexpr float kNearClipShare = 0.02f;
 using Qz::Utils::ExtraMath::GetXZ;
 
 constexpr float kWidestView = 50, kNarrowestView = 16;  // degrees, at zoom 0 and 1
@@ -98,6 +101,7 @@ void Focus::LateUpdate() {
     cam->node().SetPosition(view.position);
     cam->node().SetRotation(view.rotation);
     cam->fieldOfView = view.fieldOfView;
+    cam->nearClip = std::max(kLeastNearClip, view.distance * kNearClipShare);
     currentDist = view.distance;
     audioListener->node().SetLocalPosition(kForward * (kListenerShareOfDistance * currentDist));
 }

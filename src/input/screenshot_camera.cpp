@@ -44,6 +44,7 @@ void RenderInto(Camera& camera, const RenderTexturePtr& target, PixelRect area) 
 void Imitate(Camera& camera, const Camera& model, float fieldOfViewFactor) {
     camera.node().SetPosition(model.node().position());
     camera.node().SetRotation(model.node().rotation());
+    camera.nearClip = model.nearClip;
     camera.fieldOfView = model.fieldOfView * fieldOfViewFactor;
     camera.backgroundColor = model.backgroundColor;
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr Color kSeaColor = Rgb(0x4E9BA8);
 constexpr float3 kSunAngles{38, 58, 0};
 constexpr float kFinestShadowTexel = 1.0f / 64;
-constexpr float kNearClip = 0.5f;
+constexpr float kNearClip = 2;
 constexpr float kFarClip = 3000;
 
 // A sheet of quads from (0, 0) to (1, 1). Its shader places it, so no camera may cull it.

@@ -5,8 +5,9 @@
 uniform mat4 _HoverMatrix;
 uniform float _AaFactor;
 
-// How far a point lies inside the face's two edges in this cell, and in front of the block.
-varying vec3 vInside;
+// How far a point lies inside the face's two edges in this cell, and in front of the block;
+// and how squarely it faces the way the new block would go.
+varying vec4 vInside;
 
 #ifdef VERTEX
 #include "world/motion.glsl"
@@ -15,7 +16,8 @@ void main() {
     vec3 frame = (_HoverMatrix * vec4(aPosition - vec3(0.0, kBlockFloor, 0.0), 1.0)).xyz;
     bool sideways = abs(_HoverMatrix[1].y) > 0.5;
     // The frame's level axes are half a cell long.
-    vInside = frame * vec3(0.55, sideways ? 1.0 : 0.55, 0.5);
+    vInside.xyz = frame * vec3(0.55, sideways ? 1.0 : 0.55, 0.5);
+    vInside.w = abs(dot(aNormal, normalize(transpose(_HoverMatrix)[2].xyz)));
     gl_Position = _ViewProjection * vec4(Bounced((_Model * vec4(aPosition, 1.0)).xyz), 1.0);
 }
 #else
@@ -39,6 +41,6 @@ void main() {
     vec4 color = 0.7 * kDark * Beyond(inside, 0.0, pixel);
     color = mix(color, 0.95 * kLight, Beyond(inside, 0.7 * rim, pixel));
     color = mix(color, (0.3 + 0.06 * sin(_Time * 4.0)) * kLight, Beyond(inside, 1.7 * rim, pixel));
-    fragColor = color * smoothstep(-0.3, -0.2, vInside.z);
+    fragColor = color * smoothstep(-0.3, -0.2, vInside.z) * smoothstep(0.3, 0.5, vInside.w);
 }
 #endif

@@ -17,7 +17,7 @@ const vec3 kSkySheen = vec3(0.005, 0.015, 0.035);
 
 // How much of the sun a face catches. A grazing one gets none: shadows would streak over it.
 float Facing(vec3 normal) {
-    float facing = clamp(dot(normal, _SunDirection) * 1.2 - 0.08, 0.0, 1.0);
+    float facing = clamp(dot(normal, _SunDirection) * 1.3 - 0.17, 0.0, 1.0);
     return facing * (2.0 - facing);
 }
 
@@ -32,7 +32,9 @@ vec3 Ambient(vec3 normal) {
 // `sunlit` is 0 in a cast shadow, and `openness` 0 in the deepest corner.
 vec3 Lit(vec3 albedo, vec3 normal, float sunlit, float openness) {
     float sun = Facing(normal) * sunlit * (0.5 + 0.5 * openness);
-    vec3 light = mix(kOccludedLight, Ambient(normal), openness) + kSunColor * sun;
+    // Light in the shade has mostly bounced off like surfaces, so their colour deepens there.
+    vec3 deepened = 1.0 + 0.28 * (1.0 - sun) * (albedo - dot(albedo, vec3(0.4, 0.4, 0.2)));
+    vec3 light = mix(kOccludedLight, Ambient(normal), openness) * deepened + kSunColor * sun;
     return albedo * light + mix(kSkySheen, kSunSheen, sun);
 }
 
@@ -63,5 +65,5 @@ float OpennessAt(vec3 probe) {
     float slice = floor(level);
     vec4 open = textureLod(_AoTex, AtlasUv(probe.xz, slice), 0.0);
     vec2 closed = 1.0 - mix(open.rb, open.ga, level - slice);
-    return (1.0 - min(closed.x * (0.25 + 1.3 * closed.x), 0.6)) * (1.0 - 0.42 * closed.y);
+    return (1.0 - min(closed.x * (0.2 + 1.7 * closed.x), 0.62)) * (1.0 - 0.36 * closed.y);
 }

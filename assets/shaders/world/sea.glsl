@@ -10,6 +10,7 @@ uniform vec4 _GroundColor;
 uniform vec4 _FocusCenterRadius;
 
 const vec3 kLagoonTint = vec3(0.03, 0.045, 0.015);
+const vec3 kSunGlow = vec3(0.07, 0.08, 0.05);
 const vec3 kDeepTint = vec3(1.05, 1.26, 1.42);
 
 // Bright round the town, deeper further out, and hazy at a slant.
@@ -20,7 +21,7 @@ vec4 SeaColor(vec3 direction, vec2 plane) {
     vec3 water = mix(_BgColor.rgb + kLagoonTint, _GroundColor.rgb * kDeepTint, offshore * sqrt(steep));
     float haze = exp(-steep * 5.5) * (0.4 + 0.6 * offshore);
     float sunward = dot(direction * vec3(1.0, -1.0, 1.0), _SunDirection);
-    haze = mix(haze, 1.0, 0.14 * smoothstep(0.75, 1.0, sunward));
+    water += kSunGlow * smoothstep(0.7, 1.0, sunward);
     return vec4(mix(water, Haze(direction, _SunDirection), haze), (1.0 - haze) * (1.25 - steep));
 }
 

@@ -6,7 +6,7 @@
 
 varying vec4 vPlace;  // at rest, and `along`
 varying vec4 vNormal; // and how much of the light the baked shade leaves
-varying vec3 vColor;
+varying vec4 vColor;  // and how much haze lies before it
 flat varying vec4 vPatternU;
 flat varying vec4 vPatternV;
 flat varying vec4 vPatternWeights;
@@ -16,6 +16,7 @@ flat varying vec4 vPatternWeights;
 #include "world/surface.glsl"
 
 uniform sampler2D _VoxelTex;
+uniform vec4 _FocusCenterRadius;
 uniform vec4 _ClickPosTime;
 uniform vec4 _ClickDirSign;
 uniform vec4 _SelectedMaterial;  // a block type, and when the player chose it
@@ -47,15 +48,22 @@ vec3 Glazed(vec3 color, vec3 world, vec3 normal) {
     return mix(color, vec3(0.72, 0.88, 0.96), 0.16 + 0.45 * slant * slant + 0.14 * streak);
 }
 
+// Counted from the town's near side, so that it gives depth from any distance and never greys all.
+float HazeBefore(vec3 world) {
+    float behindMiddle = distance(_CameraPos, world) - distance(_CameraPos, _FocusCenterRadius.xyz);
+    return clamp((behindMiddle + 0.4 * _FocusCenterRadius.w) / 130.0, 0.0, 0.3);
+}
+
 void main() {
     vec3 world = (_Model * vec4(aPosition, 1.0)).xyz;
     vec3 normal = WorldNormal();
     Surface surface = ReadSurface(aUv0);
 
-    vColor = surface.color * Bleed(world, normal);
-    if (surface.finish == kGlassFinish) vColor = Glazed(vColor, world, normal);
-    if (surface.finish == kGlowFinish) vColor *= 1.4;
-    vColor += 0.2 * ClickPulse(world) + 0.2 * ChosenFlash() * surface.blockShare;
+    vec3 color = surface.color * Bleed(world, normal);
+    if (surface.finish == kGlassFinish) color = Glazed(color, world, normal);
+    if (surface.finish == kGlowFinish) color *= 1.4;
+    color += 0.2 * ClickPulse(world) + 0.2 * ChosenFlash() * surface.blockShare;
+    vColor = vec4(color, HazeBefore(world));
     vPlace = vec4(world, surface.along);
     vNormal = vec4(normal, 1.0 - 0.7 * surface.shade);
     vPatternWeights = PatternWeights(surface);
@@ -74,16 +82,17 @@ uniform sampler2D _PatternTex;
 uniform vec4 _ShowGrid;
 uniform float _AaFactor;
 
+const vec3 kAirColor = vec3(0.72, 0.84, 0.88);
 const vec3 kWeedColor = vec3(0.56, 0.68, 0.56);
 
 vec3 Albedo() {
     vec2 uv = vec2(dot(vPlace, vPatternU), dot(vPlace, vPatternV));
     float pattern = dot(texture(_PatternTex, uv) - 0.5, vPatternWeights);
     float damp = 1.0 - smoothstep(0.12, 0.4, vPlace.y + 0.5 * pattern);
-    return vColor * (1.0 + pattern * vec3(1.0, 1.05, 0.95)) * mix(vec3(1.0), kWeedColor, damp);
+    return vColor.rgb * (1.0 + pattern * vec3(1.0, 1.05, 0.95)) * mix(vec3(1.0), kWeedColor, damp);
 }
 
-// The second grid switch rules a line round the walls half way up each storey's foot.
+// The second grid switch rules a line round the walls at the foot of each storey.
 float StoreyLine() {
     float gap = abs(fract(vPlace.y - kBlockFloor + 0.5) - 0.5);
     float line = clamp(1.5 - gap / (fwidth(vPlace.y) * _AaFactor + 1e-5), 0.0, 1.0);
@@ -97,7 +106,7 @@ void main() {
 #endif
     float sunlit = SoftSunlitAt(ShadowCoord(vPlace.xyz, normal));
     float openness = OpennessAt(OcclusionProbe(vPlace.xyz, normal)) * vNormal.w;
-    vec3 color = Lit(Albedo(), normal, sunlit, openness);
+    vec3 color = mix(Lit(Albedo(), normal, sunlit, openness), kAirColor, vColor.a);
     fragColor = vec4(mix(color, vec3(1.0), 0.8 * StoreyLine()), 1.0);
 }
 #endif

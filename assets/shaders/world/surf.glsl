@@ -26,16 +26,19 @@ float Line(float gap, float width, float pixel) {
 }
 
 void main() {
-    vec2 waves = Waves(vPlace.xz * 2.0);
+    vec2 waves = Waves(vPlace.xz * 1.3);
     float offshore = vBand.y + 0.05 * waves.y + 0.07 * waves.x;
     float pixel = fwidth(offshore) * _AaFactor + 1e-5;
     float near = 1.0 - vBand.x;
 
     float progress = fract(_Time * 0.13 + 2.0 * vBand.z);
-    float rolling = Line(offshore - 0.5 * (1.0 - progress), 0.016 + 0.03 * waves.x, pixel);
-    rolling *= smoothstep(0.0, 0.5, progress) * smoothstep(0.0, 0.35, near);
+    // A wave has a crisp front and a wake behind it, and breaks only here and there.
+    float behindFront = offshore - 0.42 * (1.0 - progress);
+    float wake = clamp(behindFront / pixel, 0.0, 1.0) * exp(-abs(behindFront) * 16.0);
+    float rolling = wake * smoothstep(-0.2, 0.15, waves.x + 0.3 * (progress - 0.5));
+    rolling *= smoothstep(0.0, 0.5, progress) * (1.0 - smoothstep(0.88, 1.0, progress)) * min(3.0 * near, 1.0);
     float lapping = Line(offshore, 0.04 + 0.015 * cos(progress * 6.283), pixel);
-    float foam = clamp(max(0.6 * rolling, 0.85 * lapping), 0.0, 1.0);
+    float foam = clamp(max(0.8 * rolling, 0.85 * lapping), 0.0, 1.0);
 
     vec3 up = vec3(0.0, 1.0, 0.0);
     vec3 light = Lit(vec3(1.0), up, 0.2 + 0.8 * SunlitAt(ShadowCoord(vPlace, up)), 1.0);
