@@ -41,9 +41,10 @@ public:
         });
     }
 
-    int CellsShowing(Surface surface) {
+    int CellsShowing(Surface surface, int level) {
         int count = 0;
-        ForEachQube([&](const Qube& qube) { count += Shows(qube, surface); });
+        ForEachQube(
+            [&](const Qube& qube) { count += qube.level() == level && Shows(qube, surface); });
         return count;
     }
 
@@ -80,11 +81,12 @@ TEST(Architecture, EachNamedTownGetsWhatItIsNamedForOnEveryKindOfVertex) {
     struct Case {
         std::string_view town;
         Surface shown;
+        int level;
         bool posts = false;
     };
-    const Case cases[]{{"quay", Paving},        {"row", RoofTiles},   {"courtyard", Lawn},
-                       {"bridge", PalePlaster}, {"terrace", Terrace}, {"hill", LowTiles},
-                       {"floating", Wood, true}};
+    const Case cases[]{{"quay", Paving, 1},        {"row", RoofTiles, 2},   {"courtyard", Lawn, 1},
+                       {"bridge", Stone, 2},       {"terrace", Terrace, 3}, {"hill", LowTiles, 2},
+                       {"floating", Wood, 1, true}};
     Harbour harbour;
     for (const std::string_view name : TownNames()) {
         for (int quadCount = 3; quadCount <= 6; ++quadCount) {
@@ -93,7 +95,7 @@ TEST(Architecture, EachNamedTownGetsWhatItIsNamedForOnEveryKindOfVertex) {
             ASSERT_TRUE(IsSolvedSoundly(harbour.world()));
             const Case* expected = std::ranges::find(cases, name, &Case::town);
             if (expected != std::end(cases)) {
-                EXPECT_GT(harbour.CellsShowing(expected->shown), 0);
+                EXPECT_GT(harbour.CellsShowing(expected->shown, expected->level), 0);
             }
             EXPECT_EQ(!harbour.Posts().empty(), expected != std::end(cases) && expected->posts);
         }
@@ -108,15 +110,15 @@ TEST(Architecture, AGardenGrowsWhileItsRingOfHousesIsClosed) {
     site.Pave({yard});
     site.Build(ring, 1, VoxelType::Blue);
     harbour.Load(site.Town());
-    EXPECT_EQ(harbour.CellsShowing(Surface::Lawn), std::ssize(ring));
+    EXPECT_EQ(harbour.CellsShowing(Surface::Lawn, 1), std::ssize(ring));
 
     ASSERT_TRUE(harbour.Remove(ring[0], 1));
     harbour.Settle();
-    EXPECT_EQ(harbour.CellsShowing(Surface::Lawn), 0);
+    EXPECT_EQ(harbour.CellsShowing(Surface::Lawn, 1), 0);
 
     ASSERT_TRUE(harbour.Add(ring[0], 1));
     harbour.Settle();
-    EXPECT_EQ(harbour.CellsShowing(Surface::Lawn), std::ssize(ring));
+    EXPECT_EQ(harbour.CellsShowing(Surface::Lawn, 1), std::ssize(ring));
 }
 
 TEST(Architecture, PostsReachDownToWhatLiesBelowUntilAWallTakesOver) {

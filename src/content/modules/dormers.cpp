@@ -6,9 +6,9 @@ namespace {
 using enum Surface;
 
 constexpr float kFront = -12;
-constexpr float kHalfWidth = 32;
-constexpr float kCheekY = 66;
-constexpr float kCrestY = 98;
+constexpr float kHalfWidth = 38;
+constexpr float kCheekY = 72;
+constexpr float kCrestY = 106;
 constexpr float kOverhang = 8;
 
 // The point of the main roof at that height.
@@ -23,24 +23,8 @@ void BuildWindow(Kit& kit) {
         kit.Flat({{x, fromY, fromZ}, {x, toY, fromZ}, {x, toY, toZ}, {x, fromY, toZ}}, kRight,
                  glass);
     };
-    pane(2, -23, 0, 16, 66, Trim);
-    pane(3, -18, -2, 21, 61, Glass);
-}
-
-void BuildHalf(Kit& kit) {
-    const float sillY = -kFront * kApexY / kHalf - 1;
-    const float3 sill{kFront, sillY, -kHalfWidth}, shoulder{kFront, kCheekY, -kHalfWidth};
-    kit.Flat({{kFront, sillY, 0}, sill, shoulder, {kFront, kCrestY - 2, 0}}, kRight, Plaster);
-    kit.Flat({sill, shoulder, OnSlope(kCheekY, -kHalfWidth)}, -kForward, Plaster);
-    BuildWindow(kit);
-
-    const float eaveY = kCheekY - kOverhang + 2, eaveZ = -kHalfWidth - kOverhang;
-    const float3 crest{kFront + kOverhang, kCrestY, 0}, eave{kFront + kOverhang, eaveY, eaveZ};
-    const float3 drop{0, -8, 0}, back{-kOverhang, 0, 0};
-    kit.Flat({crest, OnSlope(kCrestY, 0), OnSlope(eaveY, eaveZ), eave}, kUp, RoofTiles);
-    kit.Flat({crest, eave, eave + drop, crest + drop}, kRight, Trim);
-    kit.Flat({eave, OnSlope(eaveY, eaveZ), eave + drop}, -kForward, Ridge);
-    kit.Flat({crest + drop, eave + drop, eave + drop + back, crest + drop + back}, -kUp, Trim);
+    pane(2, -27, 0, 18, 70, Trim);
+    pane(3, -22, -2, 23, 65, Glass);
 }
 
 }  // namespace
@@ -53,10 +37,19 @@ bool TakesDormer(const Octant& octant) {
 }
 
 void BuildDormer(Kit& kit) {
-    for (const int orientation : {0, Octant::kMirrorZ}) {
-        kit.Turn(orientation);
-        BuildHalf(kit);
-    }
+    const float sillY = -kFront * kApexY / kHalf - 1;
+    const float3 sill{kFront, sillY, -kHalfWidth}, shoulder{kFront, kCheekY, -kHalfWidth};
+    kit.Flat({{kFront, sillY, 0}, sill, shoulder, {kFront, kCrestY - 2, 0}}, kRight, Plaster);
+    kit.Flat({sill, shoulder, OnSlope(kCheekY, -kHalfWidth)}, -kForward, Plaster);
+    BuildWindow(kit);
+
+    const float eaveY = kCheekY - kOverhang + 2, eaveZ = -kHalfWidth - kOverhang;
+    const float3 crest{kFront + kOverhang, kCrestY, 0}, eave{kFront + kOverhang, eaveY, eaveZ};
+    const float3 drop{0, -8, 0};
+    kit.Flat({crest, OnSlope(kCrestY, 0), OnSlope(eaveY, eaveZ), eave}, kUp, RoofTiles);
+    kit.Flat({crest, eave, eave + drop, crest + drop}, kRight, Trim);
+    kit.Flat({eave, OnSlope(eaveY, eaveZ), eave + drop}, -kForward, Ridge);
+    kit.Flat({crest + drop, eave + drop, OnSlope(eaveY, eaveZ), OnSlope(kCrestY, 0)}, -kUp, Trim);
 }
 
 }  // namespace Vellmark::Architecture

@@ -22,7 +22,7 @@ void BuildGarden(Kit& kit, const Octant& octant) {
     if (octant.cover() != Cover::Lawn) return;
     kit.PaintAs(Block::Lower);
     kit.Floor(kPavementY, Lawn);
-    BuildBand(kit, octant, HasPath, kPath);
+    BuildBand(kit, octant, HasPath, kPath, Stone);
 }
 
 }  // namespace Vellmark::Architecture

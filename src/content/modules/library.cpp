@@ -6,6 +6,7 @@
 
 #include "content/materials.h"
 #include "content/modules/library_draft.h"
+#include "content/modules/ornaments.h"
 #include "content/modules/parts.h"
 #include "modules/module_math.h"
 
@@ -54,7 +55,6 @@ public:
     explicit Composer(const WorldMaterials& materials) : materials_(materials) {}
 
     Modules::ModuleLibrary Compose() && {
-        AddDormer();
         // The plain plan of thin air comes first, to be module 0.
         ModulesOf(Shape{});
         for (const ByteQube key : AllKeys()) draft_.Add(LookupFor(key));
@@ -96,33 +96,14 @@ private:
         Kit fence(materials_.fence);
         BuildOctants(fence, plan, std::array{BuildRailing});
         draft_.AddMeshes(module, fence);
-        OfferDormers(module, plan);
+        ornaments_.Offer(module, plan);
         return module;
-    }
-
-    // A dormer competes with a decor that shows nothing, and so stands only here and there.
-    void AddDormer() {
-        DecorModule decor;
-        Kit kit(materials_.house);
-        BuildDormer(kit);
-        draft_.AddMeshes(decor, kit);
-        dormer_ = draft_.Add(std::move(decor));
-        bareSlope_ = draft_.Add(DecorModule{});
-        draft_.AddRivals(dormer_, bareSlope_);
-    }
-
-    void OfferDormers(Module& module, const Plan& plan) const {
-        for (int turn = 0; turn < 4; ++turn) {
-            if (!TakesDormer(Octant(plan, turn))) continue;
-            module.decorModules.push_back(OrientedModule::OfDecor(bareSlope_, turn));
-            module.decorModules.push_back(OrientedModule::OfDecor(dormer_, turn));
-        }
     }
 
     const WorldMaterials& materials_;
     LibraryDraft draft_;
+    const Ornaments ornaments_{draft_, materials_.house};
     std::map<Shape, std::vector<int>> modulesByShape_;
-    int dormer_ = 0, bareSlope_ = 0;
 };
 
 }  // namespace

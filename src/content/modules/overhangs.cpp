@@ -21,7 +21,7 @@ constexpr Knot kBeam[]{{0, 10, DarkWood},
 
 // The ring of an arch, where it runs on level.
 constexpr Knot kLintel[]{
-    {0, kRingWidth, Trim}, {kRingOut, kRingWidth, Trim}, {kRingOut, 0, Trim}, {0, 0}};
+    {0, kRingWidth, Stone}, {kRingOut, kRingWidth, Stone}, {kRingOut, 0, Stone}, {0, 0}};
 
 constexpr Knot kBracket[]{{2, 0, DarkWood},
                           {2, -96, DarkWood},
@@ -64,18 +64,18 @@ std::vector<Knot> Haunch(Surface surface) {
 }
 
 void BuildArchRing(Kit& kit) {
-    const auto inner = ArchCurve(0, Trim);
-    auto outer = ArchCurve(kRingWidth, Trim);
+    const auto inner = ArchCurve(0, Stone);
+    auto outer = ArchCurve(kRingWidth, Stone);
     for (int i = 0; i < kArchSteps; ++i) {
-        kit.Cap(std::array{inner[i], inner[i + 1], outer[i + 1], outer[i]}, kRingOut, 1, Trim);
+        kit.Cap(std::array{inner[i], inner[i + 1], outer[i + 1], outer[i]}, kRingOut, 1, Stone);
     }
     std::ranges::reverse(outer);
     kit.Sweep(outer, kCentre, SquareAt(kRingOut));
-    kit.Sweep(Profile(Haunch(Trim)).subspan(1), kCentre, SquareAt(kRingOut));
+    kit.Sweep(Profile(Haunch(Stone)).subspan(1), kCentre, SquareAt(kRingOut));
 }
 
 void BuildVault(Kit& kit, const Octant& octant) {
-    const std::vector<Knot> haunch = Haunch(PalePlaster);
+    const std::vector<Knot> haunch = Haunch(Stone);
     // Its back shows only where it rises above a pavement.
     const bool backHidden = !octant.facing().isPavement();
     const Profile shown = Profile(haunch).subspan(backHidden ? 1 : 0);
@@ -97,9 +97,9 @@ void BuildOverhang(Kit& kit, const Octant& octant) {
     if (HasVault(octant)) return BuildVault(kit, octant);
 
     const bool arched = octant.support() == Support::Arch;
-    if (!HasVault(octant.roundCorner())) kit.Ceiling(0, arched ? PalePlaster : Wood);
-    BuildBand(kit, octant, HasBeam, kBeam);
-    BuildBand(kit, octant, HasLintel, kLintel);
+    if (!HasVault(octant.roundCorner())) kit.Ceiling(0, arched ? Stone : Wood);
+    BuildBand(kit, octant, HasBeam, kBeam, DarkWood);
+    BuildBand(kit, octant, HasLintel, kLintel, Stone);
     if (HasLower(octant.ahead())) kit.Extrude(kBracket, -42, -26);
 }
 

@@ -11,7 +11,7 @@ using OctantTest = bool (*)(const Octant&);
 
 // Runs a moulding along the octant's wall. At the centre it joins the next octant that `has` it
 // too, or else ends in a cap.
-void BuildBand(Kit& kit, const Octant& octant, OctantTest has, Profile profile);
+void BuildBand(Kit& kit, const Octant& octant, OctantTest has, Profile profile, Surface cap);
 
 // quays.cpp
 bool HasQuayEdge(const Octant& octant);
@@ -20,10 +20,6 @@ Octant AlongQuay(const Octant& octant);
 // The line of that edge, from the seam to the centre.
 std::vector<Station> QuayPath(const Octant& octant);
 void BuildQuay(Kit& kit, const Octant& octant);
-
-// dormers.cpp: a decor for the middle of a straight roof, which stands in two octants.
-bool TakesDormer(const Octant& octant);
-void BuildDormer(Kit& kit);
 
 // gardens.cpp
 void BuildGarden(Kit& kit, const Octant& octant);
@@ -52,5 +48,12 @@ void BuildOverhang(Kit& kit, const Octant& octant);
 
 // posts.cpp
 void BuildPost(Kit& kit, const Octant& octant);
+
+// dormers.cpp and waterside.cpp: ornaments, of which an octant builds one half.
+bool TakesDormer(const Octant& octant);
+void BuildDormer(Kit& kit);
+bool TakesWaterside(const Octant& octant);
+void BuildCulvert(Kit& kit);
+void BuildFender(Kit& kit);
 
 }  // namespace Vellmark::Architecture

@@ -30,8 +30,8 @@ void BuildTerrace(Kit& kit, const Octant& octant) {
     if (octant.cover() != Cover::Terrace) return;
     kit.PaintAs(Block::Lower);
     kit.Floor(0, Terrace);
-    BuildBand(kit, octant, HasParapet, kParapet);
-    BuildBand(kit, octant, HasCornice, kCornice);
+    BuildBand(kit, octant, HasParapet, kParapet, Plaster);
+    BuildBand(kit, octant, HasCornice, kCornice, Trim);
 }
 
 }  // namespace Vellmark::Architecture

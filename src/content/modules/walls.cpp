@@ -5,7 +5,7 @@ namespace {
 
 using enum Surface;
 
-constexpr float kCornerInset = 5;
+constexpr float kCornerInset = 3;
 
 constexpr Knot kPlinth[]{{-1, kPlinthY, DarkPlaster},
                          {kPlinthOut, kPlinthY - 4, DarkPlaster},
@@ -76,7 +76,7 @@ void BuildWalls(Kit& kit, const Octant& octant) {
     if (HasLowerWall(octant)) BuildLowerWall(kit, octant);
     kit.PaintAs(Block::Upper);
     if (HasUpperWall(octant)) BuildUpperWall(kit, octant);
-    BuildBand(kit, octant, HasPlinth, kPlinth);
+    BuildBand(kit, octant, HasPlinth, kPlinth, DarkPlaster);
 }
 
 }  // namespace Vellmark::Architecture
