@@ -11,7 +11,7 @@ vec3 ViewRay(vec2 screen) {
 
 // Even a camera on the water sees some of it.
 float EyeHeight() {
-    return max(_CameraPos.y, 0.02);
+    return max(_CameraPos.y, 0.2);
 }
 
 // Where on the screen the sea leaves the camera's range.

@@ -12,8 +12,16 @@ varying vec4 vInside;
 #ifdef VERTEX
 #include "world/motion.glsl"
 
+// Where the face ends within its cell. A quay shows less of itself than a storey does.
+float FaceEdgeHeight() {
+    float level = round(_Model[3].y), way = _HoverMatrix[1].y;
+    if (level == 0.0 && way > 0.5) return 0.17;
+    if (level == 1.0 && way < -0.5) return -0.22;
+    return kBlockFloor;
+}
+
 void main() {
-    vec3 frame = (_HoverMatrix * vec4(aPosition - vec3(0.0, kBlockFloor, 0.0), 1.0)).xyz;
+    vec3 frame = (_HoverMatrix * vec4(aPosition - vec3(0.0, FaceEdgeHeight(), 0.0), 1.0)).xyz;
     bool sideways = abs(_HoverMatrix[1].y) > 0.5;
     // The frame's level axes are half a cell long.
     vInside.xyz = frame * vec3(0.55, sideways ? 1.0 : 0.55, 0.5);
@@ -24,6 +32,7 @@ void main() {
 const float kCornerRadius = 0.1;
 const float kRimWidth = 0.04;
 const vec4 kLight = vec4(1.0, 0.99, 0.94, 1.0);
+const vec4 kFill = vec4(1.0, 0.95, 0.72, 1.0);
 const vec4 kDark = vec4(0.10, 0.30, 0.38, 1.0);
 
 float Beyond(float inside, float edge, float pixel) {
@@ -40,7 +49,7 @@ void main() {
 
     vec4 color = 0.7 * kDark * Beyond(inside, 0.0, pixel);
     color = mix(color, 0.95 * kLight, Beyond(inside, 0.7 * rim, pixel));
-    color = mix(color, (0.3 + 0.06 * sin(_Time * 4.0)) * kLight, Beyond(inside, 1.7 * rim, pixel));
+    color = mix(color, (0.38 + 0.06 * sin(_Time * 4.0)) * kFill, Beyond(inside, 1.7 * rim, pixel));
     fragColor = color * smoothstep(-0.3, -0.2, vInside.z) * smoothstep(0.3, 0.5, vInside.w);
 }
 #endif

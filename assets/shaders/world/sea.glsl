@@ -19,7 +19,7 @@ vec4 SeaColor(vec3 direction, vec2 plane) {
     float fromTown = distance(plane, _FocusCenterRadius.xz) / (1.6 * _FocusCenterRadius.w + 6.0);
     float offshore = fromTown * fromTown / (1.0 + fromTown * fromTown);
     vec3 water = mix(_BgColor.rgb + kLagoonTint, _GroundColor.rgb * kDeepTint, offshore * sqrt(steep));
-    float haze = exp(-steep * 5.5) * (0.4 + 0.6 * offshore);
+    float haze = exp(-steep * 5.5) * mix(0.4 + 0.6 * offshore, 1.0, exp(-steep * 9.0));
     float sunward = dot(direction * vec3(1.0, -1.0, 1.0), _SunDirection);
     water += kSunGlow * smoothstep(0.7, 1.0, sunward);
     return vec4(mix(water, Haze(direction, _SunDirection), haze), (1.0 - haze) * (1.25 - steep));
@@ -33,7 +33,9 @@ void main() {
     float inverseDepth = max(-ray.y / EyeHeight(), 1e-6);
     vRay = vec3(ray.x, inverseDepth, ray.z);
     vColor = SeaColor(normalize(ray), _CameraPos.xz + ray.xz / inverseDepth);
-    gl_Position = vec4(screen, _Projection[2][2] + _Projection[3][2] * inverseDepth, 1.0);
+    // Water nearer than the near plane is drawn on it, or a low camera would look under the sea.
+    float depth = max(_Projection[2][2] + _Projection[3][2] * inverseDepth, -0.999);
+    gl_Position = vec4(screen, depth, 1.0);
 }
 #else
 #include "world/waves.glsl"
@@ -48,7 +50,7 @@ void main() {
     // The shift is a length in the world, so it shrinks with distance.
     vec2 shift = vec2(0.11 * _Projection[0][0] * tiltAway, 0.08 * _Projection[1][1] * tiltRight);
     vec2 pixel = (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw;
-    vec4 below = textureLod(_UnderlayTex, pixel + shift * vRay.y, 0.0) * (1.0 - 0.5 * tiltAway);
+    vec4 below = textureLod(_UnderlayTex, pixel + shift * min(vRay.y, 0.13), 0.0) * (1.0 - 0.5 * tiltAway);
 
     // The backs of the ripples catch the pale sky.
     float shine = 0.05 * tiltAway + 0.035 * smoothstep(0.24, 0.42, tiltAway);
