@@ -164,7 +164,7 @@ float Focus::DistanceFromPivot(float fieldOfView) const {
     return std::exp2(Lerp(std::log2(nearest), std::log2(farthest), zoomCurrent));
 }
 
-// Where the pivot belongs in the camera's space, to show in the middle of what the screen's
+// Where the pivot belongs in the camera's space, to show nearer the middle of what the screen's
 // controls leave free.
 float3 Focus::ShiftIntoGameView(const Orientation& view) const {
     if (!master->uiMaster) return {};

@@ -36,7 +36,8 @@ bool AnyPointerDown() {
            Input::GetMouseButton(MouseButton::Middle);
 }
 
-void RefreshCountLabel() {
+// The label follows the count by itself, but only this pays a milestone.
+void ReportBlockCount() {
     if (BtnManager* buttons = BtnManager::Instance()) {
         buttons->Set_Building(GameManager::Instance()->Current_Building_Quantity);
     }
@@ -90,20 +91,22 @@ void GroundClicker::Remove() const {
         economy.Current_Building_Quantity = economy.TemporaryQuantity;
     }
     master->maker->RemoveClick(*master->hoverData);
-    RefreshCountLabel();
 }
 
 void GroundClicker::Add() {
     GameManager& economy = *GameManager::Instance();
     if (!Limit || economy.Preview) return;
-    if (economy.IsBuild != 0) return Remove();
-    if (!master->hoverData->validAdd) return RefreshCountLabel();
+    if (economy.IsBuild != 0) {
+        Remove();
+        return ReportBlockCount();
+    }
+    if (!master->hoverData->validAdd) return ReportBlockCount();
 
     if (economy.Current_Building_Quantity <= 0) {
         economy.Current_Building_Quantity = economy.TemporaryQuantity;
     }
     if (economy.IsQuantity()) {
-        RefreshCountLabel();
+        ReportBlockCount();
         return ShowLimitDialog(Message::BlockLimitReached);
     }
     if (economy.IsHeight(master->hoverData->dstHeight))
@@ -111,7 +114,7 @@ void GroundClicker::Add() {
 
     lastAddedVoxel = master->maker->AddClick(*master->hoverData, currentVoxelType);
     if (lastAddedVoxel) ++economy.Current_Building_Quantity;
-    RefreshCountLabel();
+    ReportBlockCount();
 }
 
 void GroundClicker::OnBeginDrag(const PointerEvent&) {

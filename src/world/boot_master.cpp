@@ -31,7 +31,7 @@ bool BootMaster::TakeStep() {
 }
 
 bool BootMaster::SetUpScreen() {
-    if (!uiMaster) return worldMaster && !worldMaster->uiMaster;  // it may have no screen
+    if (!uiMaster) return false;
     uiMaster->node().SetActive(true);
     uiMaster->MaybeSetup();
     return true;

@@ -70,11 +70,7 @@ void WorldMaster::OnStart() {
 }
 
 void WorldMaster::Begin() {
-    if (uiMaster && uiMaster->fileManager) {
-        uiMaster->fileManager->OnStart();
-    } else {
-        Load(defaultSaveData->defaultSaveData);
-    }
+    uiMaster->fileManager->OnStart();
 }
 
 void WorldMaster::Update() {

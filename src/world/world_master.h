@@ -134,7 +134,7 @@ public:
 
     // Starts the world's components, once, before anything is loaded.
     void OnStart();
-    // Asks for the first town.
+    // Asks the saved-town panel for the first town.
     void Begin();
 
     // True while this frame's budget lasts.

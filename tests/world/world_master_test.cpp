@@ -28,7 +28,7 @@ TEST_F(WorldMasterTest, TheDefaultTownLoadsWhole) {
     EXPECT_LT(town.voxels.size(), 20u);
     ASSERT_TRUE(Add({0, 0}, 5));
 
-    world().Begin();
+    world().Load(town);
     Settle();
     EXPECT_EQ(Town().corners, town.corners);
     EXPECT_EQ(Town().voxels, town.voxels);
