@@ -100,9 +100,14 @@ Joint JointOf(ByteQube key, const SideProfile& sides, int side, bool fromBeyond)
         if (corner >= 4) return sea ? kGround : kHouse;
         return sea ? kWater : quay ? kGround : kHouse;
     };
-    const bool twoRoofs = side < SideProfile::kBottom && kind(corners[0]) == kHouse &&
-                          kind(corners[2]) == kEmpty && kind(corners[3]) == kEmpty;
-    const int oneColor = twoRoofs && key[corners[0]] == key[corners[1]];
+    // Two blocks alone on an upright side show their colours, so both cells know if they differ.
+    std::vector<uint8_t> blocks;
+    for (const int corner : corners) {
+        if (key[corner] != emptyByte) blocks.push_back(key[corner]);
+    }
+    const bool roofs = kind(corners[0]) == kHouse && kind(corners[1]) == kHouse;
+    const bool wall = kind(corners[0]) == kind(corners[2]) && kind(corners[1]) == kind(corners[3]);
+    const int oneColor = blocks.size() == 2 && (roofs || wall) && blocks[0] == blocks[1];
     return {kind(corners[0]),
             kind(corners[1]),
             kind(corners[2]),

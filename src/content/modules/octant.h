@@ -28,6 +28,7 @@ public:
 
     bool isRoof() const { return plan_.shape.IsRoof(0); }
     bool isPavement() const { return plan_.shape.IsPavement(0); }
+    bool twoTone() const { return plan_.shape.twoTone[0]; }
     Cover cover() const { return plan_.covers[0]; }
     Cover coverAhead() const { return plan_.covers[1]; }
     Support support() const { return plan_.supports[0]; }

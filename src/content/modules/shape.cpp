@@ -64,6 +64,10 @@ Shape Shape::Of(ByteQube key) {
     }
     for (int k = 0; k < 4; ++k) {
         shape.oneRoof[k] = shape.IsRoof(k) && shape.IsRoof(Next(k)) && key[k] == key[Next(k)];
+        shape.twoTone[k] =
+            shape.stratum == Stratum::Houses && shape.columns[k] == Column::Solid &&
+            key[k] != key[k + 4] &&
+            (shape.columns[Next(k)] == Column::Open || shape.columns[Previous(k)] == Column::Open);
     }
     return shape;
 }
@@ -72,6 +76,7 @@ Shape Shape::Turned(int orientation) const {
     Shape turned{stratum};
     for (int k = 0; k < 4; ++k) {
         turned.columns[k] = columns[ColumnBeforeTurn(orientation, k)];
+        turned.twoTone[k] = twoTone[ColumnBeforeTurn(orientation, k)];
         turned.oneRoof[k] = oneRoof[SideBeforeTurn(orientation, k)];
     }
     return turned;

@@ -37,11 +37,12 @@ constexpr int Previous(int k) {
     return (k + 3) % 4;
 }
 
-// A key without its colours, but for where they divide one roof from the next.
+// A key without its colours, but for where they divide roofs or storeys.
 struct Shape {
     Stratum stratum = Stratum::Houses;
     std::array<Column, 4> columns{};
     std::array<bool, 4> oneRoof{};  // by side: it joins two roofs of one colour
+    std::array<bool, 4> twoTone{};  // by column: its colour changes at the floor, in plain view
 
     static Shape Of(ByteQube key);
 

@@ -11,13 +11,24 @@ constexpr Knot kPlinth[]{{-1, kPlinthY, DarkPlaster},
                          {kPlinthOut, kPlinthY - 4, DarkPlaster},
                          {kPlinthOut, kPavementY, DarkPlaster, Shade::Light}};
 
+// Covers the joint between two colours.
+constexpr Knot kStringCourse[]{{-kCornerInset, 10, Trim},
+                               {6, 5, Trim},
+                               {6, -4, Trim},
+                               {-kCornerInset, -10, Trim, Shade::Medium}};
+
+bool HasStringCourse(const Octant& octant) {
+    return octant.twoTone() && octant.ahead() == Column::Open;
+}
+
 bool HasPlinth(const Octant& octant) {
     return octant.stratum() == Stratum::Quay && octant.own() == Column::Solid &&
            octant.ahead() != Column::Solid;
 }
 
-bool TurnsCorner(const Octant& octant, OctantTest hasWall) {
-    return hasWall(octant) && hasWall(octant.roundCorner());
+// Two houses that touch at a corner keep it sharp, or the light would show between them.
+bool IsEased(const Octant& octant, OctantTest hasWall) {
+    return hasWall(octant) && hasWall(octant.roundCorner()) && !hasWall(octant.innerCorner());
 }
 
 void BuildPanel(Kit& kit, float toY, float toZ, float fromZ = -kHalf) {
@@ -37,7 +48,7 @@ void BuildCornerStrip(Kit& kit, float fromY, float fromInset, float toY, float t
 // Unless a corner goes on through the floor it comes to a point there, as whatever it meets does.
 // Its normals keep it round all the same.
 void BuildCorner(Kit& kit, const Octant& octant, float seamY) {
-    const bool goesOn = TurnsCorner(octant, HasLowerWall) && TurnsCorner(octant, HasUpperWall);
+    const bool goesOn = IsEased(octant, HasLowerWall) && IsEased(octant, HasUpperWall);
     BuildPanel(kit, seamY, -kCornerEasing);
     BuildCornerStrip(kit, 0, goesOn ? kCornerInset : 0, seamY, kCornerInset);
 }
@@ -50,13 +61,13 @@ void BuildPier(Kit& kit) {
 }
 
 void BuildLowerWall(Kit& kit, const Octant& octant) {
-    if (!TurnsCorner(octant, HasLowerWall)) return BuildPanel(kit, -kHalf, 0);
+    if (!IsEased(octant, HasLowerWall)) return BuildPanel(kit, -kHalf, 0);
     if (HasVault(octant.facing()) || HasVault(octant.roundCorner().facing())) return BuildPier(kit);
     BuildCorner(kit, octant, -kHalf);
 }
 
 void BuildUpperWall(Kit& kit, const Octant& octant) {
-    if (!TurnsCorner(octant, HasUpperWall)) return BuildPanel(kit, kHalf, 0);
+    if (!IsEased(octant, HasUpperWall)) return BuildPanel(kit, kHalf, 0);
     BuildCorner(kit, octant, kHalf);
 }
 
@@ -77,6 +88,7 @@ void BuildWalls(Kit& kit, const Octant& octant) {
     kit.PaintAs(Block::Upper);
     if (HasUpperWall(octant)) BuildUpperWall(kit, octant);
     BuildBand(kit, octant, HasPlinth, kPlinth, DarkPlaster);
+    BuildBand(kit, octant, HasStringCourse, kStringCourse, Trim);
 }
 
 }  // namespace Vellmark::Architecture
