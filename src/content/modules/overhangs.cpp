@@ -12,6 +12,7 @@ using enum Surface;
 constexpr int kArchSteps = 5;
 constexpr float kRingWidth = 15;
 constexpr float kRingOut = 5;
+constexpr float kBracketZ = -42, kBracketWidth = 16;
 
 constexpr Knot kBeam[]{{0, 10, DarkWood},
                        {kPostRadius, 5, DarkWood},
@@ -45,40 +46,39 @@ bool HasLintel(const Octant& octant) {
 }
 
 // From the spring to the crown, `depth` into the masonry.
-std::array<Knot, kArchSteps + 1> ArchCurve(float depth, Surface surface) {
+std::array<Knot, kArchSteps + 1> ArchCurve(float depth) {
     std::array<Knot, kArchSteps + 1> curve;
     for (int step = 0; step <= kArchSteps; ++step) {
         const float angle = kPi / 2 * static_cast<float>(step) / kArchSteps;
         curve[step] = {-kHalf + (kHalf - kRingWidth + depth) * std::cos(angle),
-                       kSpringY + (depth - kSpringY) * std::sin(angle), surface, Shade::None, true};
+                       kSpringY + (depth - kSpringY) * std::sin(angle), Stone, Shade::None, true};
     }
     return curve;
 }
 
 // The vault with the ledge that it springs from, fanning out from the top of the wall.
-std::vector<Knot> Haunch(Surface surface) {
-    std::vector<Knot> haunch{{0, 0, surface}, {0, kSpringY, surface}};
-    for (const Knot& knot : ArchCurve(0, surface)) haunch.push_back(knot);
+std::vector<Knot> Haunch() {
+    std::vector<Knot> haunch{{0, 0, Stone}, {0, kSpringY, Stone}};
+    for (const Knot& knot : ArchCurve(0)) haunch.push_back(knot);
     haunch[2].smooth = false;
     return haunch;
 }
 
 void BuildArchRing(Kit& kit) {
-    const auto inner = ArchCurve(0, Stone);
-    auto outer = ArchCurve(kRingWidth, Stone);
+    const auto inner = ArchCurve(0);
+    auto outer = ArchCurve(kRingWidth);
     for (int i = 0; i < kArchSteps; ++i) {
         kit.Cap(std::array{inner[i], inner[i + 1], outer[i + 1], outer[i]}, kRingOut, 1, Stone);
     }
     std::ranges::reverse(outer);
     kit.Sweep(outer, kCentre, SquareAt(kRingOut));
-    kit.Sweep(Profile(Haunch(Stone)).subspan(1), kCentre, SquareAt(kRingOut));
+    kit.Sweep(Profile(Haunch()).subspan(1), kCentre, SquareAt(kRingOut));
 }
 
 void BuildVault(Kit& kit, const Octant& octant) {
-    const std::vector<Knot> haunch = Haunch(Stone);
+    const std::vector<Knot> haunch = Haunch();
     // Its back shows only where it rises above a pavement.
-    const bool backHidden = !octant.facing().isPavement();
-    const Profile shown = Profile(haunch).subspan(backHidden ? 1 : 0);
+    const Profile shown = Profile(haunch).subspan(octant.facing().isPavement() ? 0 : 1);
     if (HasVault(octant.roundCorner())) return kit.Sweep(shown, kSeam, kOuterMitre);
     kit.Sweep(shown, kSeam, kCentre);
     if (!HasVault(octant.straightOn())) kit.Cap(haunch, 0, 1, Plaster);
@@ -100,7 +100,7 @@ void BuildOverhang(Kit& kit, const Octant& octant) {
     if (!HasVault(octant.roundCorner())) kit.Ceiling(0, arched ? Stone : Wood);
     BuildBand(kit, octant, HasBeam, kBeam, DarkWood);
     BuildBand(kit, octant, HasLintel, kLintel, Stone);
-    if (HasLower(octant.ahead())) kit.Extrude(kBracket, -42, -26);
+    if (HasLower(octant.ahead())) kit.Extrude(kBracket, kBracketZ, kBracketZ + kBracketWidth);
 }
 
 }  // namespace Vellmark::Architecture

@@ -15,7 +15,8 @@ constexpr int kClimbingLeanToCost = -20;
 constexpr int kStraightRoofCost = -2;  // also a peak's, so that a lone block may have either
 constexpr int kLawnCost = -1;
 constexpr int kFollowerCost = 1;
-constexpr int kSharedRidgeCost = 1;  // houses of two colours would rather have a gable each
+constexpr int kNarrowTerraceCost = 8;  // more than the roofs beside it could gain by it
+constexpr int kSharedRidgeCost = 1;    // houses of two colours would rather have a gable each
 
 int CoverCost(const Plan& plan, int k) {
     switch (plan.covers[k]) {
@@ -25,9 +26,8 @@ int CoverCost(const Plan& plan, int k) {
                        : 0;
         case Cover::Peak: return kStraightRoofCost;
         case Cover::LeanTo: return plan.Climbs(k) ? kClimbingLeanToCost : kFollowerCost;
-        // Dear enough that no straighter neighbour pays for it.
         case Cover::Terrace:
-            return plan.shape.IsBroadRoof() ? kBroadTerraceCost : 8 * kFollowerCost;
+            return plan.shape.IsBroadRoof() ? kBroadTerraceCost : kNarrowTerraceCost;
         case Cover::Lawn: return kLawnCost;
     }
     return 0;

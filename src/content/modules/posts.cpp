@@ -8,8 +8,8 @@ using enum Surface;
 
 constexpr float kDiagonal = 0.70710678f;
 // Sweeping a profile between these two turns one eighth of a column.
-constexpr Station kTurn[]{{{0, 0}, {1, 0}, {1, 0}},
-                          {{0, 0}, {kDiagonal, kDiagonal}, {kDiagonal, kDiagonal}}};
+constexpr Station kEighth[]{{{0, 0}, {1, 0}, {1, 0}},
+                            {{0, 0}, {kDiagonal, kDiagonal}, {kDiagonal, kDiagonal}}};
 
 constexpr Knot kBrace[]{{-72, kBeamY, DarkWood},
                         {-54, kBeamY, DarkWood},
@@ -24,7 +24,7 @@ constexpr Knot kPileCollar[]{
     {kPostRadius, kWaterY + 46, Masonry}, {22, kWaterY + 40, Masonry}, {25, kWaterY}};
 
 void BuildShaft(Kit& kit, float topY, float bottomY) {
-    kit.Sweep(std::array{Knot{kPostRadius, topY, Wood}, Knot{kPostRadius, bottomY}}, kTurn);
+    kit.Sweep(std::array{Knot{kPostRadius, topY, Wood}, Knot{kPostRadius, bottomY}}, kEighth);
 }
 
 void BuildFoot(Kit& kit, Stratum stratum) {
@@ -32,11 +32,11 @@ void BuildFoot(Kit& kit, Stratum stratum) {
     if (stratum == Stratum::Houses) {
         BuildShaft(kit, kHalf, kCorniceY);
         return kit.Sweep(std::array{Knot{kPostRadius, kCorniceY, Wood}, Knot{0, kCorniceY - 20}},
-                         kTurn);
+                         kEighth);
     }
     const Profile base = stratum == Stratum::Sea ? Profile(kPileCollar) : kFooting;
     BuildShaft(kit, kHalf, base[0].y);
-    kit.Sweep(base, kTurn);
+    kit.Sweep(base, kEighth);
 }
 
 }  // namespace

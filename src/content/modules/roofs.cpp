@@ -18,6 +18,12 @@ constexpr Knot kPitched[]{{-kHalf, kRidgeY, Ridge},
 constexpr Knot kLowerLeanTo[]{{-kHalf, kLeanToRise, LowTiles}, {0, 0}};
 constexpr Knot kUpperLeanTo[]{{-kHalf, kLeanToRise, LowTiles}, {0, 2 * kLeanToRise}};
 
+// Along the top of a lean-to.
+constexpr Knot kFlashing[]{{-13, 2 * kLeanToRise - 6, Ridge, Shade::Light},
+                           {-8, 2 * kLeanToRise + 4, Ridge, Shade::None, true},
+                           {0, 2 * kLeanToRise + 6, Ridge},
+                           {0, 2 * kLeanToRise - 6}};
+
 constexpr Knot kEaveTip{kEaveOut, kEaveY, Ridge};
 constexpr Knot kCorniceFoot{-2, kCorniceY, Trim, Shade::Light};
 
@@ -106,6 +112,16 @@ void BuildRoll(Kit& kit, const Slope& slope, const Station& along, bool eave) {
     kit.Flat({tipCrest, edge(kEaveTip), crest(kEaveTip, 0)}, kRight, Ridge);
 }
 
+bool HasFlashing(const Octant& octant) {
+    return octant.climbs() && octant.ahead() == Column::Solid;
+}
+
+void BuildFlashing(Kit& kit, const Octant& octant, bool verge) {
+    if (!verge) return BuildBand(kit, octant, HasFlashing, kFlashing, Ridge);
+    kit.Sweep(kFlashing, kSeam, SquareAt(kVergeOut + 1));
+    kit.Cap(kFlashing, kVergeOut + 1, 1, Ridge);
+}
+
 void BuildRolls(Kit& kit, const Octant& octant, const Slope& slope) {
     const Octant next = octant.straightOn();
     if (!octant.levelBeside()) {
@@ -144,6 +160,7 @@ void BuildRoof(Kit& kit, const Octant& octant) {
     const Station to = octant.levelBeside() ? SquareAt(verge ? kVergeOut : 0) : kOuterMitre;
     kit.Sweep(slope.profile, from, to);
     if (HasEave(octant)) BuildEave(kit, octant, slope, verge);
+    if (HasFlashing(octant)) BuildFlashing(kit, octant, verge);
     if (verge) BuildVerge(kit, slope, HasEave(octant));
     BuildRolls(kit, octant, slope);
 }
