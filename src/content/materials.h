@@ -11,7 +11,7 @@ namespace Vellmark {
 // The plaster colours, by VoxelType. The first three are free.
 inline constexpr std::array<Color, kPaletteColorCount> kPaletteColors{
     Rgb(0xDF7B6B), Rgb(0xEBDCBE), Rgb(0x84AECE), Rgb(0xF0CB6E), Rgb(0xEDA468),
-    Rgb(0xF0B4AE), Rgb(0xBD6877), Rgb(0xB5A0CD), Rgb(0x6C82B5), Rgb(0xB2D8E2),
+    Rgb(0xF0B4AE), Rgb(0xBD6877), Rgb(0xB8A5C8), Rgb(0x7889B0), Rgb(0xB2D8E2),
     Rgb(0x6DB5AB), Rgb(0x9BB884), Rgb(0xBC9678), Rgb(0x98A1AF), Rgb(0xEDEEEC)};
 
 // Every material of the world. Make one set for a scene and hand it round: meshes are merged, and

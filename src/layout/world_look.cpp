@@ -17,7 +17,7 @@ namespace Vellmark {
 namespace {
 
 constexpr Color kSeaColor = Rgb(0x4E9BA8);
-constexpr float3 kSunAngles{38, 58, 0};
+constexpr float3 kSunAngles{38, 44, 0};
 constexpr float kFinestShadowTexel = 1.0f / 64;
 constexpr float kNearClip = 2;
 constexpr float kFarClip = 3000;

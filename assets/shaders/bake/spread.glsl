@@ -4,6 +4,7 @@
 #include "world/atlas.glsl"
 
 uniform sampler2D _MainTex;
+uniform vec4 _MainTexel;
 
 varying vec2 vUv;
 
@@ -19,10 +20,17 @@ float Open(vec2 uv) {
     return textureLod(_MainTex, uv, 0.0).a;
 }
 
-float OpenAround(vec2 uv) {
+// Unfiltered, which is much cheaper on a software renderer; the blur hides it.
+float RoughlyOpen(vec2 uv) {
+    return texelFetch(_MainTex, ivec2(min(uv * _MainTexel.zw, _MainTexel.zw - 1.0)), 0).a;
+}
+
+float OpenAround(vec2 uv, float openAtMiddle) {
     float reach = kReach * _Tex3dUvSize.z;
-    return 0.25 * (Open(uv) + Open(uv + reach * vec2(0.0, 1.0)) +
-                   Open(uv + reach * vec2(0.87, -0.5)) + Open(uv + reach * vec2(-0.87, -0.5)));
+    uv = max(uv, reach);
+    return 0.25 * (openAtMiddle + RoughlyOpen(uv + reach * vec2(0.0, 1.0)) +
+                   RoughlyOpen(uv + reach * vec2(0.87, -0.5)) +
+                   RoughlyOpen(uv + reach * vec2(-0.87, -0.5)));
 }
 
 void main() {
@@ -31,6 +39,8 @@ void main() {
     vec2 within = vUv - tile * _Tex3dUvSize.xy;
     vec2 next = SliceOrigin(slice + 1.0) + within;
     vec2 afterNext = SliceOrigin(slice + 2.0) + within;
-    fragColor = vec4(Open(vUv), Open(next), OpenAround(next), OpenAround(afterNext));
+    float openNext = Open(next);
+    fragColor = vec4(Open(vUv), openNext, OpenAround(next, openNext),
+                     OpenAround(afterNext, RoughlyOpen(afterNext)));
 }
 #endif

@@ -32,7 +32,7 @@ void main() {
 const float kCornerRadius = 0.1;
 const float kRimWidth = 0.04;
 const vec4 kLight = vec4(1.0, 0.99, 0.94, 1.0);
-const vec4 kFill = vec4(1.0, 0.95, 0.72, 1.0);
+const vec4 kFill = vec4(0.66, 0.95, 1.0, 1.0);
 const vec4 kDark = vec4(0.10, 0.30, 0.38, 1.0);
 
 float Beyond(float inside, float edge, float pixel) {
@@ -47,9 +47,9 @@ void main() {
     float pixel = fwidth(inside) * _AaFactor + 1e-5;
     float rim = max(kRimWidth, 1.5 * pixel);
 
-    vec4 color = 0.7 * kDark * Beyond(inside, 0.0, pixel);
+    vec4 color = 0.85 * kDark * Beyond(inside, 0.0, pixel);
     color = mix(color, 0.95 * kLight, Beyond(inside, 0.7 * rim, pixel));
-    color = mix(color, (0.38 + 0.06 * sin(_Time * 4.0)) * kFill, Beyond(inside, 1.7 * rim, pixel));
+    color = mix(color, (0.44 + 0.06 * sin(_Time * 4.0)) * kFill, Beyond(inside, 1.7 * rim, pixel));
     fragColor = color * smoothstep(-0.3, -0.2, vInside.z) * smoothstep(0.3, 0.5, vInside.w);
 }
 #endif

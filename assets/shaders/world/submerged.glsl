@@ -16,6 +16,7 @@ void main() {
 #ifdef MIRRORED
     // Only the lowest five levels are mirrored, and the image is gone before they end.
     vColor.a = 1.0 - world.y / 4.3;
+    vColor.rgb *= min(0.68 + 0.3 * world.y, 1.0);
     world.y = -abs(world.y);
 #else
     vColor.a = 1.0 + world.y / 0.6;
