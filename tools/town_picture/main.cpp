@@ -7,14 +7,12 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "engine/app/display.h"
 #include "engine/app/engine.h"
 #include "engine/base/log.h"
-#include "engine/gfx/camera.h"
-#include "engine/gfx/texture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/scratch_folder.h"
 #include "input/focus.h"
+#include "layout/still_picture.h"
 #include "layout/world_scene.h"
 #include "world/save_data.h"
 #include "world/world_master.h"
@@ -22,10 +20,6 @@
 namespace {
 
 using namespace Vellmark;
-
-constexpr int kSamples = 4;
-// After the pipeline rests: the edit pulse dies down and the props grow in.
-constexpr int kSettlingFrames = 120;
 
 float ParseShare(std::string_view text) {
     float share = 0;
@@ -41,26 +35,10 @@ std::optional<float3> ParseView(std::span<const std::string_view> numbers) {
     return float3{ParseShare(numbers[0]), ParseShare(numbers[1]), ParseShare(numbers[2])};
 }
 
-void Show(Engine& engine, WorldMaster& world, const SaveData& town, std::optional<float3> view) {
-    engine.SetDrawing(false);
-    world.Load(town);
-    while (world.state != WorldMaster::State::Done) engine.RunFrame();
-    if (view) {
-        world.focus->rotationX = view->x;
-        world.focus->rotationY = view->y;
-        world.focus->zoomTarget = world.focus->zoomCurrent = view->z;
-    }
-    for (int i = 0; i < kSettlingFrames; ++i) engine.RunFrame();
-}
-
-Picture TakePicture(const Focus& focus) {
-    const auto target = std::make_shared<RenderTexture>(Screen::width(), Screen::height(),
-                                                        TargetFormat{.samples = kSamples});
-    for (Camera* camera : {focus.skyBoxCam, focus.cam}) {
-        camera->target = target;
-        camera->Render();
-    }
-    return target->ReadPixels();
+void Pose(Focus& focus, float3 view) {
+    focus.rotationX = view.x;
+    focus.rotationY = view.y;
+    focus.zoomTarget = focus.zoomCurrent = view.z;
 }
 
 // False when the failure has been logged.
@@ -79,8 +57,9 @@ bool Run(std::span<const std::string_view> arguments) {
                    .clock = std::make_shared<ScriptedClock>(),
                    .randomSeed = 1});
     WorldMaster& world = StartWorldAlone();
-    Show(engine, world, *town, view);
-    if (!Files::Write(arguments[1], EncodePng(TakePicture(*world.focus)))) return false;
+    LoadUnseen(engine, world, *town);
+    if (view) Pose(*world.focus, *view);
+    if (!Files::Write(arguments[1], EncodePng(TakeStillPicture(engine, world)))) return false;
     fmt::print("{}\n", world.GetSaveString());
     return true;
 }
