@@ -26,7 +26,6 @@ struct WorldMaterials {
     MaterialPtr water;        // what stands below the water line, fading with depth
     MaterialPtr prop;         // windows, doors, lamps, plants
     MaterialPtr cloth;        // laundry: seen from both sides, and stirred by the wind
-    MaterialPtr animal;       // seen from both sides; neither bounces nor casts a shadow
 
     // A garland's ribbon, from which it cuts pennants and their string. The fraction of u runs
     // across a pennant from kFlagUv.x to kFlagUv.z.
@@ -36,6 +35,10 @@ struct WorldMaterials {
     // Lit pieces with normals, in the colour of the block type that is their vertex colour's red
     // times the width of "_MaterialTex".
     MaterialPtr debris;
+    MaterialPtr dust;   // the same, pale and soft
+    MaterialPtr spray;  // soft, in the vertex colour itself
+
+    MaterialPtr animal;  // for what "content/life/figure.h" makes
 
     MaterialPtr grid;
     MaterialPtr hover;

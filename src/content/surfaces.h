@@ -1,4 +1,4 @@
-// What a vertex of a house, a prop or an animal is made of. Its first texture coordinates say so:
+// What a vertex of a house or a prop is made of. Its first texture coordinates say so:
 //
 //     u   whole part: the block type, added by whoever builds or colours the mesh
 //         fraction:   the surface, and how much shade is baked into the vertex
@@ -20,7 +20,7 @@ enum class Surface : uint8_t {
     Plaster = 1,
     PalePlaster,  // cornices and bands
     DarkPlaster,  // plinths
-    BlockPaint,   // without a pattern: awnings, laundry, wings
+    BlockPaint,   // without a pattern: awnings, laundry
     DeepPaint,    // a rich, dark shade: doors and shutters
 
     // In the colour of the block's roof; on a ground block, stone.

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "graph/graph.h"
 #include "grid/grid_generator.h"
+#include "input/click_effect.h"
 #include "render/sandbanker.h"
 #include "render/voxel_bounce_effect.h"
 #include "world/layer_master.h"
@@ -37,6 +38,13 @@ void CountNeighbour(const Square& square, int height, int change) {
         }
         if (height == 0) corner->groundCoverage += change;
     }
+}
+
+// An undo or a redo counts, looks and sounds like a tap.
+void AnnounceReplay(const WorldMaster& master, const Voxel& voxel, bool add) {
+    GameManager::Instance()->Current_Building_Quantity += add ? 1 : -1;
+    const float2 planePos = ExtraMath::GetXZ(voxel.node().position());
+    master.clickEffect->Click(add, planePos, voxel.height, voxel.type);
 }
 
 }  // namespace
@@ -99,7 +107,7 @@ void Graph::ApplyAction(const Action& action, bool playEffect) {
         const bool set = playEffect && GameManager::Instance()->TemmporaryBool;
         const Voxel* added =
             AddVoxel(action.hexPos, action.height, action.outType, playEffect, set);
-        if (added && playEffect) ++GameManager::Instance()->Current_Building_Quantity;
+        if (added && playEffect) AnnounceReplay(*master, *added, /*add=*/true);
         return;
     }
 
@@ -109,7 +117,7 @@ void Graph::ApplyAction(const Action& action, bool playEffect) {
     } else if (action.outType != VoxelType::Empty) {
         PaintVoxel(*voxel, action.outType);
     } else {
-        if (playEffect) --GameManager::Instance()->Current_Building_Quantity;
+        if (playEffect) AnnounceReplay(*master, *voxel, /*add=*/false);
         RemoveVoxel(*voxel, false);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/app/display.h"
 #include "engine/input/input.h"
 #include "graph/voxel.h"
+#include "input/click_effect.h"
 #include "input/focus.h"
 #include "input/hover_data.h"
 #include "input/hover_hightlight.h"
@@ -90,7 +91,9 @@ void GroundClicker::Remove() const {
     if (economy.Current_Building_Quantity == 0) {
         economy.Current_Building_Quantity = economy.TemporaryQuantity;
     }
-    master->maker->RemoveClick(*master->hoverData);
+    if (const Voxel* removed = master->maker->RemoveClick(*master->hoverData)) {
+        master->clickEffect->Click(*master->hoverData, /*add=*/false, *removed);
+    }
 }
 
 void GroundClicker::Add() {
@@ -113,7 +116,10 @@ void GroundClicker::Add() {
         return ShowLimitDialog(Message::HeightLimitReached);
 
     lastAddedVoxel = master->maker->AddClick(*master->hoverData, currentVoxelType);
-    if (lastAddedVoxel) ++economy.Current_Building_Quantity;
+    if (lastAddedVoxel) {
+        ++economy.Current_Building_Quantity;
+        master->clickEffect->Click(*master->hoverData, /*add=*/true, *lastAddedVoxel);
+    }
     ReportBlockCount();
 }
 

@@ -18,6 +18,7 @@
 #include "input/hover_hightlight.h"
 #include "input/save_camera.h"
 #include "input/screenshot_camera.h"
+#include "layout/world_life.h"
 #include "layout/world_look.h"
 #include "modules/module_builder.h"
 #include "modules/wave_function_collapse.h"
@@ -111,6 +112,7 @@ WorldMaster& AddWorld(Node& root, const LibraryBuilder& buildLibrary) {
     AddPointer(master, materials);
     AddPictureCameras(master, materials);
     AddWorldLook(master.node(), master, materials);
+    AddWorldLife(master, materials);
     return master;
 }
 

@@ -9,6 +9,8 @@
 #include "input/focus.h"
 #include "input/hover_hightlight.h"
 #include "input/save_camera.h"
+#include "life/bird_flock.h"
+#include "life/butterfly_flock.h"
 #include "modules/module_builder.h"
 #include "modules/wave_function_collapse.h"
 #include "render/ao_baker.h"
@@ -79,6 +81,8 @@ void WorldMaster::Update() {
     stopwatch.Restart();
     while (KeepGoing() && Iterate()) {
     }
+    flock->OnUpdate();
+    butterflyFlock->OnUpdate();
     waveFunctionCollapse->LaterUpdate();
 }
 
@@ -111,6 +115,7 @@ bool WorldMaster::WorkOnStage() {
             return false;
         case State::Sandbanker: return sandbanker->Iterate();
         case State::Grass: return moduleBuilder->Iterate();
+        case State::SpawnBirds: return flock->IterateBirdCreation();
         case State::GridBits: return grid->IterateBits(budget_);
         default: return false;
     }
@@ -118,6 +123,8 @@ bool WorldMaster::WorkOnStage() {
 
 void WorldMaster::PrepareLoad() {
     sandbanker->Clear();
+    flock->OnReset();
+    butterflyFlock->OnReset();
     if (uiMaster) uiMaster->loadingUi->StartLoading();
     maker->ClearUndoQueue();
 }

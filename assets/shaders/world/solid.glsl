@@ -1,7 +1,6 @@
-// Houses, props and animals.
+// Houses and props.
 //   TWO_SIDED  lit on whichever side is seen
 //   STIRRED    moved by the wind
-//   FREE       no part of the town: does not bounce with it
 #include "world/light.glsl"
 
 varying vec4 vPlace;  // at rest, and `along`
@@ -72,9 +71,7 @@ void main() {
 #ifdef STIRRED
     world = Stirred(world, normal, 0.015);
 #endif
-#ifndef FREE
     world = Bounced(world);
-#endif
     gl_Position = _ViewProjection * vec4(world, 1.0);
 }
 #else

@@ -28,6 +28,11 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<int64_t>(generator() * span >> 32));
 }
 
+float2 Random::insideUnitCircle() {
+    const float angle = Range(0.0f, 2 * kPi);
+    return float2(std::cos(angle), std::sin(angle)) * std::sqrt(value());
+}
+
 float3 Random::onUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2 * kPi);

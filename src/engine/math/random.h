@@ -11,6 +11,7 @@ public:
     static float value();  // 0 to below 1
     static float Range(float min, float max);
     static int Range(int min, int maxExclusive);  // `min` when the range is empty
+    static float2 insideUnitCircle();
     static float3 insideUnitSphere();
     static float3 onUnitSphere();
 
