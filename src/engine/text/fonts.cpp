@@ -17,7 +17,7 @@ constexpr float kChineseBoldening = 0.025f;
 // In texels.
 constexpr int kIconSize = 64, kIconMargin = 8;
 constexpr DistanceFieldStyle kIconStyle{.texelsPerUnit = 32,
-                                        .outlineWidth = 0.06f,
+                                        .outlineWidth = 0.09f,
                                         .shadowDrop = 0.06f,
                                         .shadowBlur = 0.08f,
                                         .shadowOpacity = 0.14f};

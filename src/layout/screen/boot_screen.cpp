@@ -39,7 +39,7 @@ Ui::Dim& AddDimmer(Box parent) {
     const Box veil = Veil(parent, "Dimmer");
     veil.Add<CanvasGroup>();
     auto& dim = veil.Add<Ui::Dim>();
-    dim.dimColor = {float3(kDeepSea), 0.8f};
+    dim.dimColor = {float3(kDeepSea), 0.84f};
     dim.darkColor = kDeepSea;
     dim.SetEnabled(false);
     return dim;

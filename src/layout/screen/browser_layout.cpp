@@ -23,7 +23,8 @@ BaseButton& AsBackdrop(Box box) {
 SaveCard& AddCardTemplate(Box parent, SaveMenu& menu) {
     const Box root = Plate(parent, "Card", kCream, 16).Size(kCardSize.x, kCardSize.y);
     auto& card = root.Add<SaveCard>();
-    card.image = &root.Child("Picture").Fill(10).Add<Image>();
+    card.image = &root.Child("Picture").Fill(8).Add<Image>();
+    Mat(*card.image);
     card.image->SetFit(ImageFit::Cover);
     card.standIn = ArtSprite("no_picture");
     root.Add<BaseButton>().onClick.Bind(card, [&menu](SaveCard& clicked) { menu.Clicked(clicked); });
@@ -81,6 +82,7 @@ void AddFocusView(Box root, SaveMenu& menu) {
     const Box picture = plate.Child("Picture").Height(288);
     menu.focusedImage = &picture.Add<RawImage>();
     menu.focusedImage->SetFit(ImageFit::Cover);
+    Mat(picture, kCream, kControlRadius);
     AsPointerButton(Face(picture, "Close", Icon::Close, std::nullopt).At(kTopRight, float2(-kGap)))
         .onClick.Bind(menu, &SaveMenu::CancelFocusClicked);
 

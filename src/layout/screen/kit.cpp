@@ -29,11 +29,14 @@ constexpr DistanceFieldStyle kCornerStyle{.texelsPerUnit = 2 * kCornerRadius,
                                           .shadowOpacity = 0.26f};
 constexpr float kVeilAlpha = 0.6f;
 
-SpritePtr MakeCornerSprite() {
+enum class Solid { Inside, Outside };
+
+SpritePtr MakeCornerSprite(Solid solid) {
     Picture field(kCornerSide, kCornerSide);
     for (int y = 0; y < kCornerSide; ++y) {
         for (int x = 0; x < kCornerSide; ++x) {
-            const float depth = kCornerRadius - glm::length(float2(x, y) + 0.5f);
+            const float inwards = kCornerRadius - glm::length(float2(x, y) + 0.5f);
+            const float depth = solid == Solid::Inside ? inwards : -inwards;
             field.at(x, y) = ToColor32(Color(0.5f + depth / kCornerStyle.texelsPerUnit));
         }
     }
@@ -46,7 +49,8 @@ SpritePtr MakeCornerSprite() {
 
 // Boxes that share a sprite share a draw call.
 struct SharedSprites : SoleInstance<SharedSprites> {
-    SpritePtr corner = MakeCornerSprite();
+    SpritePtr corner = MakeCornerSprite(Solid::Inside);
+    SpritePtr matCorner = MakeCornerSprite(Solid::Outside);
     std::map<std::string, SpritePtr> art;
 
     static SharedSprites& Get() {
@@ -150,6 +154,16 @@ Box Plate(Box parent, std::string name, Color color, float radius) {
 
 Box Well(Box parent, std::string name, Color color, float radius) {
     return Paint(parent.Child(std::move(name)), color, radius, Relief::Flat);
+}
+
+Box Mat(Box picture, Color color, float radius) {
+    // A unit inside the picture's own edge, which is jagged when it is turned.
+    const Box mat = Well(picture, "Mat", color, radius).Fill(1);
+    auto& shape = mat.Get<CornerImage>();
+    shape.SetSprite(SharedSprites::Get().matCorner);
+    shape.SetRaycastTarget(false);
+    shape.center = false;
+    return mat;
 }
 
 Box Veil(Box parent, std::string name) {

@@ -66,6 +66,8 @@ Box Plate(Box parent, std::string name, Color color = Theme::kCream,
 // A flat one, for a list or a group on a plate.
 Box Well(Box parent, std::string name, Color color = Theme::kSand,
          float radius = Theme::kControlRadius);
+// Rounds a picture's corners by covering them in the colour of the plate that it lies on.
+Box Mat(Box picture, Color color = Theme::kCream, float radius = 9);
 // Shades and blocks all beneath it. Dear on a software renderer: only behind what is open.
 Box Veil(Box parent, std::string name);
 

@@ -9,6 +9,7 @@
 #include "layout/screen/parts.h"
 #include "ui/button_audio.h"
 #include "ui/game_view_rect.h"
+#include "ui/giving_way.h"
 #include "ui/key_input_manager.h"
 #include "world/world_master.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 using namespace Kit;
 using SoundType = Ui::ButtonAudio::SoundType;
+
+constexpr float kHudWidth = 560;
 
 const Palette& MakePalette() {
     auto& palette = Scene::Instance()->AddAsset<Palette>();
@@ -50,6 +53,13 @@ void AddKeys(Box root, WorldMaster& world) {
     root.Add<Ui::KeyInputManager>().master = &world;
 }
 
+Box AddHudLayer(Box parent) {
+    const Box layer = parent.Child("HudLayer");
+    layer.Add<CanvasGroup>();
+    layer.Add<Ui::GivingWay>().width = kHudWidth;
+    return layer.Child("Hud");
+}
+
 Ui::GameViewRect& AddGameView(Box parent) {
     const Box view = parent.Child("GameView");
     view.rect().SetPivot(kBottomLeft);
@@ -72,7 +82,7 @@ Ui::UiMaster& AddScreen(Node& sceneRoot, WorldMaster& world) {
     const Palette& palette = MakePalette();
     const Box frameLayer = root.Child("Screenshot");
     CanvasGroup& paletteGroup = AddPalette(root, master, palette);
-    const Box hud = root.Child("Hud");
+    const Box hud = AddHudLayer(root);
     master.gameViewRect = &AddGameView(root);
     AddSideMenu(root, frameLayer, master);
     master.dimSibling = &root.Child("DimmerPlace").node();

@@ -196,6 +196,13 @@ void AddLanguages(Box menu) {
         .onClick.Bind(languages, &LanguageButtons::Button_Right);
 }
 
+void AddQuit(Box menu, SideMenu& side) {
+    ProgressBarButton& quit =
+        AddHoldCommand(AddLine(menu, "Leave"), "Quit", Icon::Power, Term("Menu/Quit"), kQuitSeconds);
+    quit.onFull.Bind(side, &SideMenu::Button_Quit_Full);
+    Box(*quit.node().Find("Text")).Fill(kControl, 2, kControl, 2);
+}
+
 void AddTab(Box slider, SideMenu& side) {
     constexpr float kSize = 56;
     const Box tab = Plate(slider, "Tab", kCream, 20).Size(kSize, kSize);
@@ -246,8 +253,7 @@ void AddSideMenu(Box parent, Box frameLayer, UiMaster& master) {
     AddViewOptions(menu);
     menu.Child("Space").Flex();
     AddLanguages(menu);
-    AddHoldCommand(AddLine(menu, "Leave"), "Quit", Icon::Power, Term("Menu/Quit"), kQuitSeconds)
-        .onFull.Bind(side, &SideMenu::Button_Quit_Full);
+    AddQuit(menu, side);
 }
 
 }  // namespace Vellmark

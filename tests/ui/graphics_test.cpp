@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/gfx/texture.h"
+#include "support/test_canvas.h"
+#include "ui/corner_image.h"
+#include "ui/distance_field.h"
+
+namespace {
+
+using namespace Kit;
+using Vellmark::Ui::DistanceFieldSettings;
+
+struct CornerCase {
+    const char* name;
+    std::function<void(CornerImage&)> prepare;
+    std::array<float, 4> x, u;
+    int cells;
+};
+
+// The image is 100 by 40, and a quarter of each corner piece of 10 lies outside it.
+TEST(CornerImageTest, CutsItsRectangleIntoTheCellsThatShow) {
+    const auto narrow = [](CornerImage& image) { Box(image).Width(10); };
+    const CornerCase cases[] = {
+        {"whole", [](auto&) {}, {-2.5f, 7.5f, 92.5f, 102.5f}, {1, 0, 0, 1}, 9},
+        {"hollow", [](auto& i) { i.center = false; }, {-2.5f, 7.5f, 92.5f, 102.5f}, {1, 0, 0, 1}, 8},
+        {"no left", [](auto& i) { i.left = false; }, {0, 0, 92.5f, 102.5f}, {1, 0, 0, 1}, 6},
+        {"no sprite", [](auto& i) { i.SetSprite(nullptr); }, {0, 0, 100, 100}, {1, 0, 0, 1}, 9},
+        {"narrow", narrow, {-2.5f, 5, 5, 12.5f}, {1, 0.25f, 0.25f, 1}, 6},
+        {"narrow, right only",
+         [](auto& i) { i.left = false, Box(i).Width(5); },
+         {0, 0, 0, 7.5f},
+         {1, 0.25f, 0.25f, 1},
+         3},
+        {"begun", [](auto& i) { i.SetProgress(0.025f); }, {-2.5f, 2.5f, 2.5f, 2.5f}, {1, .5f, .5f, .5f}, 3},
+        {"half", [](auto& i) { i.SetProgress(0.5f); }, {-2.5f, 7.5f, 50, 50}, {1, 0, 0, 0}, 6},
+        {"nearly", [](auto& i) { i.SetProgress(0.975f); }, {-2.5f, 7.5f, 92.5f, 97.5f}, {1, 0, 0, .5f}, 9},
+    };
+    TestCanvas test;
+    const auto sprite = std::make_shared<Sprite>(
+        Sprite{std::make_shared<Texture>(8, 8), {0, 0, 8, 8}, {0, 0, 2, 2}});
+    for (const CornerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& image = test.screen.Child("Image").Size(100, 40).Pin(kBottomLeft).Add<CornerImage>();
+        image.SetSprite(sprite);
+        c.prepare(image);
+        const VertexStream& mesh = image.Mesh(1);
+        ASSERT_EQ(mesh.vertices.size(), 16u);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_NEAR(mesh.vertices[column].position.x, c.x[column], 1e-4f);
+            EXPECT_NEAR(mesh.vertices[column].uv0.x, c.u[column], 1e-4f);
+        }
+        EXPECT_EQ(mesh.vertices[12].position.y, 42.5f);
+        EXPECT_EQ(std::ssize(mesh.triangles), 6 * c.cells);
+        image.SetProgress(0);
+        EXPECT_TRUE(image.Mesh(1).vertices.empty());
+    }
+}
+
+TEST(DistanceFieldTest, EachSettingShowsInThePicture) {
+    TestCanvas test(TestEngine::Output::Offscreen);
+    test.screen.Child("Ground").Add<Image>();
+    const Box shape = Plate(test.screen, "Shape", {1, 0.5f, 0, 1}, 80).Size(200, 200);
+    shape.At(kBottomLeft, {100, 100});
+    auto& look = shape.Get<DistanceFieldSettings>();
+    const auto red = [&](int x, int y) { return int{test.Draw().at(x, y).r}; };
+    const auto blue = [&](int x, int y) { return int{test.Draw().at(x, y).b}; };
+
+    EXPECT_EQ(blue(200, 200), 0);
+    EXPECT_EQ(blue(102, 298), 255) << "the corner is round";
+    const int shadow = red(200, 88);
+    EXPECT_LT(shadow, red(200, 311) - 15) << "the shadow falls downwards";
+    shape.node().SetLocalScale({1, 1, 2});
+    EXPECT_LT(red(200, 88), shadow - 10) << "further, for a shape that is lifted";
+    look.SetShadow(0);
+    EXPECT_EQ(red(200, 88), 255);
+
+    look.SetFill(0);
+    EXPECT_EQ(blue(200, 200), 255);
+    EXPECT_LT(blue(102, 200), 20) << "the outline stays";
+    look.SetOutline(0);
+    EXPECT_EQ(blue(102, 200), 255);
+
+    look.SetFill(1);
+    look.SetCutoff(0.4f);
+    EXPECT_EQ(blue(90, 200), 0);
+}
+
+}  // namespace
