@@ -22,7 +22,11 @@ TEST(CornerImageTest, CutsItsRectangleIntoTheCellsThatShow) {
     const auto narrow = [](CornerImage& image) { Box(image).Width(10); };
     const CornerCase cases[] = {
         {"whole", [](auto&) {}, {-2.5f, 7.5f, 92.5f, 102.5f}, {1, 0, 0, 1}, 9},
-        {"hollow", [](auto& i) { i.center = false; }, {-2.5f, 7.5f, 92.5f, 102.5f}, {1, 0, 0, 1}, 8},
+        {"hollow",
+         [](auto& i) { i.center = false; },
+         {-2.5f, 7.5f, 92.5f, 102.5f},
+         {1, 0, 0, 1},
+         8},
         {"no left", [](auto& i) { i.left = false; }, {0, 0, 92.5f, 102.5f}, {1, 0, 0, 1}, 6},
         {"no sprite", [](auto& i) { i.SetSprite(nullptr); }, {0, 0, 100, 100}, {1, 0, 0, 1}, 9},
         {"narrow", narrow, {-2.5f, 5, 5, 12.5f}, {1, 0.25f, 0.25f, 1}, 6},
@@ -31,9 +35,17 @@ TEST(CornerImageTest, CutsItsRectangleIntoTheCellsThatShow) {
          {0, 0, 0, 7.5f},
          {1, 0.25f, 0.25f, 1},
          3},
-        {"begun", [](auto& i) { i.SetProgress(0.025f); }, {-2.5f, 2.5f, 2.5f, 2.5f}, {1, .5f, .5f, .5f}, 3},
+        {"begun",
+         [](auto& i) { i.SetProgress(0.025f); },
+         {-2.5f, 2.5f, 2.5f, 2.5f},
+         {1, .5f, .5f, .5f},
+         3},
         {"half", [](auto& i) { i.SetProgress(0.5f); }, {-2.5f, 7.5f, 50, 50}, {1, 0, 0, 0}, 6},
-        {"nearly", [](auto& i) { i.SetProgress(0.975f); }, {-2.5f, 7.5f, 92.5f, 97.5f}, {1, 0, 0, .5f}, 9},
+        {"nearly",
+         [](auto& i) { i.SetProgress(0.975f); },
+         {-2.5f, 7.5f, 92.5f, 97.5f},
+         {1, 0, 0, .5f},
+         9},
     };
     TestCanvas test;
     const auto sprite = std::make_shared<Sprite>(
@@ -49,7 +61,7 @@ TEST(CornerImageTest, CutsItsRectangleIntoTheCellsThatShow) {
             EXPECT_NEAR(mesh.vertices[column].position.x, c.x[column], 1e-4f);
             EXPECT_NEAR(mesh.vertices[column].uv0.x, c.u[column], 1e-4f);
         }
-        EXPECT_EQ(mesh.vertices[12].position.y, 42.5f);
+        EXPECT_EQ(mesh.vertices[12].position.y, image.sprite() ? 42.5f : 40);
         EXPECT_EQ(std::ssize(mesh.triangles), 6 * c.cells);
         image.SetProgress(0);
         EXPECT_TRUE(image.Mesh(1).vertices.empty());

@@ -65,11 +65,6 @@ void InputField::EndEdit() {
     onEndEdit(text());
 }
 
-void InputField::OnEnable() {
-    label->SetReadsTags(false);
-    Show();
-}
-
 void InputField::OnDisable() {
     EndEdit();
 }
@@ -128,6 +123,7 @@ void InputField::MoveCaret(size_t index) {
 }
 
 void InputField::Show() const {
+    label->SetReadsTags(false);
     label->SetText(text());
     if (placeholder) placeholder->SetActive(letters_.empty() && !focused());
     caret->node().SetActive(focused());

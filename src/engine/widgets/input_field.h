@@ -38,7 +38,7 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    void OnEnable() override;
+    void Start() override { Show(); }
     void OnDisable() override;
     // Late, so that the steps of this frame still see the keyboard as taken.
     void LateUpdate() override;

@@ -266,7 +266,7 @@ InputField& Field(Box parent, std::string name, const Words& placeholder) {
     const Box hint = Label(box, placeholder, kButtonSize, kSoftInk).Named("Placeholder");
     const Box label = Label(box, "", kButtonSize);
     for (const Box& text : {hint, label}) text.Fill(kGap, 2, kGap, 2);
-    const Box caret = label.Child("Caret").Size(2, 24);
+    const Box caret = label.Child("Caret").Size(2, 24).Hidden();
     caret.Add<Image>().SetColor(kSea);
 
     auto& field = box.Add<InputField>();
