@@ -28,11 +28,12 @@ constexpr Knot kEaveTip{kEaveOut, kEaveY, Ridge};
 constexpr Knot kCorniceFoot{-2, kCorniceY, Trim, Shade::Light};
 
 // The tiles flare out over a boxed cornice.
-constexpr std::array<Knot, 5> Eave(Surface tiles) {
+constexpr std::array<Knot, 6> Eave(Surface tiles) {
     return {{{0, 0, tiles},
              kEaveTip,
              {kEaveOut - 1, kEaveY - 7, Trim},
-             {9, kEaveY - 9, Trim, Shade::Light},
+             {11, kEaveY - 9, Trim, Shade::Light},
+             {7, kCorniceY + 1, Trim},
              kCorniceFoot}};
 }
 
