@@ -6,6 +6,7 @@
 #include "graph/graph.h"
 #include "graph/square.h"
 #include "input/hover_data.h"
+#include "props/prop.h"
 #include "render/material_master.h"
 #include "world/world_master.h"
 
@@ -105,6 +106,7 @@ void HoverHightlight::DrawQube(int2 squareKey, int level, const PropertyBlock& p
     const MaterialMaster& materials = *master->materialMaster;
     for (const Node& container : square.child(level).children()) {
         for (const Node& part : container.children()) {
+            if (part.TryGet<Prop>()) break;
             const auto* renderer = part.TryGet<MeshRenderer>();
             if (!renderer) continue;
             const MaterialPtr& material = renderer->material();

@@ -22,6 +22,8 @@
 #include "layout/world_look.h"
 #include "modules/module_builder.h"
 #include "modules/wave_function_collapse.h"
+#include "props/prop_mesh_animator.h"
+#include "props/prop_placer.h"
 #include "render/world_meshes.h"
 #include "world/maker.h"
 #include "world/world_master.h"
@@ -52,6 +54,15 @@ void AddTown(WorldMaster& master) {
     master.waveFunctionCollapse = AddPart<WaveFunctionCollapse>(master, "Solver");
     master.moduleBuilder = AddPart<ModuleBuilder>(master, "Module builder");
     master.maker = AddPart<Maker>(master, "Maker");
+}
+
+void AddProps(WorldMaster& master) {
+    PropPlacer& placer = *(master.propPlacer = AddPart<PropPlacer>(master, "Prop placer"));
+    placer.secondaryPropsContainer = &placer.node().AddChild("Wires");
+    placer.propPoolContainer = &placer.node().AddChild("Pools");
+    placer.propPoolContainer->SetActive(false);
+    placer.deconstructionContainer = &placer.node().AddChild("To deconstruct");
+    master.propMeshAnimator = AddPart<Props::PropMeshAnimator>(master, "Prop animator");
 }
 
 void AddOrbitCamera(WorldMaster& master) {
@@ -108,6 +119,7 @@ WorldMaster& AddWorld(Node& root, const LibraryBuilder& buildLibrary) {
     master.defaultSaveData = &scene.AddAsset<SaveDataAsset>(SaveDataAsset{DefaultTown()});
 
     AddTown(master);
+    AddProps(master);
     AddOrbitCamera(master);
     AddPointer(master, materials);
     AddPictureCameras(master, materials);

@@ -7,6 +7,7 @@
 #include "engine/gfx/mesh_renderer.h"
 #include "graph/graph.h"
 #include "modules/module_container.h"
+#include "props/prop_placer.h"
 #include "render/material_master.h"
 #include "render/sandbanker.h"
 #include "render/world_meshes.h"
@@ -102,12 +103,14 @@ bool ModuleBuilder::Iterate() {
     while (!qubesToGrass.empty() && master->KeepGoing()) {
         Qube& qube = *qubesToGrass.back();
         qubesToGrass.pop_back();
+        if (qube.awaitingGrass) master->propPlacer->PlacePropsInQube(qube);
         qube.awaitingGrass = false;
     }
     return true;
 }
 
 void ModuleBuilder::MarkModuleContainerForDeconstruction(ModuleContainer& container) {
+    master->propPlacer->RemovePropsFromContainer(container);
     container.node().SetParent(*moduleContainersToDeconstruct);
 }
 

@@ -44,7 +44,6 @@ public:
     Nodes weakerOverlaps() const;
     bool IsRelatedTo(const PropNode& node) const;
 
-    // A node has at most 255 relations of each kind.
     void AddParent(PropNode& node) { Append(kParents, node); }
     void AddChild(PropNode& node) { Append(kChildren, node); }
     void InserOverlap(PropNode& node);
@@ -75,7 +74,7 @@ private:
     void Remove(Segment segment, const PropNode& node);
 
     // One list for all five kinds, since most nodes have few relations or none.
-    std::array<uint8_t, kSegmentCount> counts_{};
+    std::array<uint16_t, kSegmentCount> counts_{};
     std::vector<PropNode*> relations;
     IPropEnabled* listener_ = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "life/butterfly_flock.h"
 #include "modules/module_builder.h"
 #include "modules/wave_function_collapse.h"
+#include "props/prop_mesh_animator.h"
+#include "props/prop_placer.h"
 #include "render/ao_baker.h"
 #include "render/border_drawer.h"
 #include "render/material_master.h"
@@ -86,6 +88,10 @@ void WorldMaster::Update() {
     waveFunctionCollapse->LaterUpdate();
 }
 
+void WorldMaster::LateUpdate() {
+    propMeshAnimator->OnLateUpdate();
+}
+
 bool WorldMaster::Iterate() {
     if (state == State::Done) return false;
     if (!WorkOnStage()) state = static_cast<State>(static_cast<int>(state) + 1);
@@ -100,6 +106,10 @@ bool WorldMaster::WorkOnStage() {
         case State::LoadCleanupQubes0:
         case State::LoadCleanupQubes1:
         case State::CleanupRemovedQubes: return moduleBuilder->IterateDeconstructQubes();
+        case State::LoadCleanupProps0:
+        case State::LoadCleanupProps1:
+        case State::CleanupProps: return propPlacer->IterateDeconstructProps();
+        case State::ResetPropAnimator: propMeshAnimator->OnReset(); return false;
         case State::AwaitDim: return !ScreenIsDark();
         case State::BeginLoadGraph: graph->BeginLoad(*saveData); return false;
         case State::LoadGraph: return graph->IterateLoad(*saveData);
@@ -116,6 +126,10 @@ bool WorldMaster::WorkOnStage() {
         case State::Sandbanker: return sandbanker->Iterate();
         case State::Grass: return moduleBuilder->Iterate();
         case State::SpawnBirds: return flock->IterateBirdCreation();
+        case State::ResetPropPlacer:
+            propPlacer->OnDoneResetting();
+            buildingLoadedTown_ = false;
+            return false;
         case State::GridBits: return grid->IterateBits(budget_);
         default: return false;
     }
@@ -125,6 +139,7 @@ void WorldMaster::PrepareLoad() {
     sandbanker->Clear();
     flock->OnReset();
     butterflyFlock->OnReset();
+    propPlacer->OnReset();
     if (uiMaster) uiMaster->loadingUi->StartLoading();
     maker->ClearUndoQueue();
 }
@@ -142,7 +157,7 @@ bool WorldMaster::IterateGraph() {
 }
 
 bool WorldMaster::notLoading() const {
-    return uiMaster ? !uiMaster->loadingUi->isLoading() : !loadUnderWay();
+    return uiMaster ? !uiMaster->loadingUi->isLoading() : !buildingLoadedTown_;
 }
 
 // A load passes NormalStart by itself, and must not be cut short.
@@ -154,6 +169,7 @@ void WorldMaster::Load(const SaveData& town) {
     if (!town.IsAcceptable()) return;
     saveData->ReadNonImageDataFrom(town);
     state = State::StartLoad;
+    buildingLoadedTown_ = true;
     if (uiMaster) uiMaster->loadingUi->StartLoading();
     anyChange = false;
 }

@@ -146,7 +146,7 @@ public:
     // One step of the pipeline. False when it rests.
     bool Iterate();
 
-    // The loading screen is closed.
+    // The loading screen is closed. Without one: the town that was last loaded is built.
     bool notLoading() const;
     // The graph does not hold the town that was last asked for yet.
     bool loadUnderWay() const { return state > State::DoNothing && state < State::NormalStart; }
@@ -173,6 +173,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     // True while the present stage has work left.
@@ -184,6 +185,7 @@ private:
     Stopwatch stopwatch;
     std::unique_ptr<SaveData> saveData;  // what is being loaded, or was last
     std::function<bool()> budget_;
+    bool buildingLoadedTown_ = false;
 };
 
 }  // namespace Vellmark
