@@ -47,8 +47,7 @@ MaterialPtr Unmerged(MaterialPtr material) {
 }
 
 // A film on another surface, and a veil over all that was drawn before.
-constexpr RenderState kFilm{
-    .blend = Blend::Premultiplied, .cull = Cull::None, .depthWrite = false, .depthBias = -1};
+constexpr RenderState kFilm{.blend = Blend::Premultiplied, .depthWrite = false, .depthBias = -1};
 constexpr RenderState kVeil{
     .blend = Blend::Premultiplied, .cull = Cull::None, .depthTest = false, .depthWrite = false};
 
@@ -75,8 +74,6 @@ WorldMaterials::WorldMaterials()
       splashRings(Unmerged(Make("splash_rings", kOnSea, kFilm))),
       sky(Unmerged(Make("sky", kSky, {.cull = Cull::None, .depthWrite = false}))),
       grain(Unmerged(Make("grain", kOverAll, kVeil))) {
-    hover->state.cull = Cull::Back;
-
     const MaterialPtr caster =
         Make("shadow_caster", RenderQueue::kOpaque, {.cull = Cull::None, .depthBias = 1.5f});
     for (const MaterialPtr& casting : {house, fence, prop, cloth}) casting->shadowCaster = caster;

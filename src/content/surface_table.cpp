@@ -62,7 +62,7 @@ constexpr Recipe kRecipes[] = {
     {Surface::Brick, 0xB9705A, kBricks},
     {Surface::Stone, 0xD6CDBB, kGrain},
     {Surface::Paving, 0xCEC2AC, kFlags},
-    {Surface::Lawn, 0x8DB35E, kGrass},
+    {Surface::Lawn, 0x8FAE6A, kGrass},
     {Surface::Soil, 0x775B46, kLeaves},
     {Surface::Wood, 0xB58A5E, kGrain},
     {Surface::DarkWood, 0x6E5140, kGrain},

@@ -59,7 +59,7 @@ void AddMaterialMaster(Node& parent, WorldMaster& master, const WorldMaterials& 
     colors.fenceMaterial = materials.fence;
     colors.gridMaterial = materials.grid;
     colors.backgroundColor = kSeaColor;
-    colors.grassColor = Rgb(0x8DB35E);
+    colors.grassColor = Rgb(0x8FAE6A);
     colors.roofColor = Rgb(0xF27E52);
     colors.plateColor = Rgb(0xD9C3A5);
     colors.stoneColor = Rgb(0xBDB3A2);

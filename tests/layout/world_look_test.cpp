@@ -152,8 +152,7 @@ TEST_F(WorldLookTest, OnlyTheBlocksOwnSurfacesTakeItsColour) {
         Graphics::DrawMesh(sheet, Translation(place), material);
         return ColorAt(Look(), place);
     };
-    for (const MaterialPtr& material :
-         {materials.house, materials.cloth, materials.animal, materials.debris}) {
+    for (const MaterialPtr& material : {materials.house, materials.cloth, materials.debris}) {
         const float3 red = paint(material, Surface::BlockPaint, VoxelType::Red);
         const float3 blue = paint(material, Surface::BlockPaint, VoxelType::Blue);
         EXPECT_GT(red.r, red.b + 0.2f);

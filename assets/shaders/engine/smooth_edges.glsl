@@ -11,12 +11,13 @@ const float kLeastContrast = 0.05;
 const float kLongestReach = 2.5;  // in pixels
 
 vec3 PixelAt(vec2 offset) {
-    return texelFetch(_MainTex, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.0), _MainTexel.zw - 1.0)), 0).rgb;
+    vec2 pixel = clamp(gl_FragCoord.xy + offset, vec2(0.0), _MainTexel.zw - 1.0);
+    return texelFetch(_MainTex, ivec2(pixel), 0).rgb;
 }
 
 vec3 Blend(vec2 offset) {
-    vec2 uv = gl_FragCoord.xy * _MainTexel.xy, step = offset * _MainTexel.xy;
-    return 0.5 * (textureLod(_MainTex, uv + step, 0.0).rgb + textureLod(_MainTex, uv - step, 0.0).rgb);
+    return 0.5 * (textureLod(_MainTex, (gl_FragCoord.xy + offset) * _MainTexel.xy, 0.0).rgb +
+                  textureLod(_MainTex, (gl_FragCoord.xy - offset) * _MainTexel.xy, 0.0).rgb);
 }
 
 // Red weighs most: it is what sets a warm thing apart from a cool one of the same lightness.
@@ -28,7 +29,8 @@ void main() {
     vec3 color = PixelAt(vec2(0.0));
     vec4 around = vec4(Tone(PixelAt(vec2(-1.0, -1.0))), Tone(PixelAt(vec2(1.0, -1.0))),
                        Tone(PixelAt(vec2(-1.0, 1.0))), Tone(PixelAt(vec2(1.0, 1.0))));
-    vec2 slope = vec2(dot(around, vec4(-1.0, 1.0, -1.0, 1.0)), dot(around, vec4(-1.0, -1.0, 1.0, 1.0)));
+    vec2 slope = vec2(dot(around, vec4(-1.0, 1.0, -1.0, 1.0)),
+                      dot(around, vec4(-1.0, -1.0, 1.0, 1.0)));
     vec2 size = abs(slope);
     float contrast = max(size.x, size.y);
     if (contrast > 2.0 * kLeastContrast) {

@@ -1,5 +1,5 @@
 // The atlases of slices. Slice n pictures block level n from above.
-uniform vec4 _Tex3dUvSize;       // a slice's share of the atlas; its share of a unit; slices to a row
+uniform vec4 _Tex3dUvSize;       // the atlas shares of a slice and of a unit; slices to a row
 uniform vec4 _Tex3dWorldBounds;  // where a slice starts in x and z, and its size
 
 // A block of level n fills the world from this much above n, for one unit.

@@ -26,7 +26,8 @@ vec3 Ambient(vec3 normal) {
     float sideways = normal.x * _SunDirection.z - normal.z * _SunDirection.x;
     // Like an eye, the picture opens up when it turns to the town's shaded side.
     float backlit = max((mat3(_View) * vec3(_SunDirection.x, 0.0, _SunDirection.z)).z + 0.3, 0.0);
-    return mix(kSeaLight, kSkyLight, 0.6 + 0.4 * normal.y) * (1.0 - 0.08 * sideways + 0.11 * backlit);
+    float strength = 1.0 - 0.08 * sideways + 0.11 * backlit;
+    return mix(kSeaLight, kSkyLight, 0.6 + 0.4 * normal.y) * strength;
 }
 
 // `sunlit` is 0 in a cast shadow, and `openness` 0 in the deepest corner.

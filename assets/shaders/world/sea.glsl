@@ -18,7 +18,8 @@ vec4 SeaColor(vec3 direction, vec2 plane) {
     float steep = max(-direction.y, 0.0);
     float fromTown = distance(plane, _FocusCenterRadius.xz) / (1.6 * _FocusCenterRadius.w + 6.0);
     float offshore = fromTown * fromTown / (1.0 + fromTown * fromTown);
-    vec3 water = mix(_BgColor.rgb + kLagoonTint, _GroundColor.rgb * kDeepTint, offshore * sqrt(steep));
+    float deep = offshore * sqrt(steep);
+    vec3 water = mix(_BgColor.rgb + kLagoonTint, _GroundColor.rgb * kDeepTint, deep);
     float haze = exp(-steep * 5.5) * mix(0.4 + 0.6 * offshore, 1.0, exp(-steep * 9.0));
     float sunward = dot(direction * vec3(1.0, -1.0, 1.0), _SunDirection);
     water += kSunGlow * smoothstep(0.7, 1.0, sunward);
@@ -50,7 +51,8 @@ void main() {
     // The shift is a length in the world, so it shrinks with distance.
     vec2 shift = vec2(0.11 * _Projection[0][0] * tiltAway, 0.08 * _Projection[1][1] * tiltRight);
     vec2 pixel = (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw;
-    vec4 below = textureLod(_UnderlayTex, pixel + shift * min(vRay.y, 0.13), 0.0) * (1.0 - 0.5 * tiltAway);
+    vec4 below = textureLod(_UnderlayTex, pixel + shift * min(vRay.y, 0.13), 0.0);
+    below *= 1.0 - 0.5 * tiltAway;
 
     // The backs of the ripples catch the pale sky.
     float shine = 0.05 * tiltAway + 0.035 * smoothstep(0.24, 0.42, tiltAway);

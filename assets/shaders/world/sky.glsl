@@ -24,6 +24,7 @@ const vec3 kCloudColor = vec3(0.97, 0.95, 0.91);
 void main() {
     vec2 overhead = vRay.xz / (max(vRay.y, 0.0) + 0.12);
     float cloud = textureLod(_PatternTex, 0.11 * overhead + 0.001 * _Time, 2.0).r;
-    fragColor = vec4(mix(vColor.rgb, kCloudColor, 0.6 * vColor.a * smoothstep(0.5, 0.78, cloud)), 1.0);
+    float cover = 0.6 * vColor.a * smoothstep(0.5, 0.78, cloud);
+    fragColor = vec4(mix(vColor.rgb, kCloudColor, cover), 1.0);
 }
 #endif

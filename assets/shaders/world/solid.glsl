@@ -76,8 +76,6 @@ void main() {
 }
 #else
 uniform sampler2D _PatternTex;
-uniform vec4 _ShowGrid;
-uniform float _AaFactor;
 
 const vec3 kAirColor = vec3(0.72, 0.84, 0.88);
 const vec3 kWeedColor = vec3(0.56, 0.68, 0.56);
@@ -89,13 +87,6 @@ vec3 Albedo() {
     return vColor.rgb * (1.0 + pattern * vec3(1.0, 1.05, 0.95)) * mix(vec3(1.0), kWeedColor, damp);
 }
 
-// The second grid switch rules a line round the walls at the foot of each storey.
-float StoreyLine() {
-    float gap = abs(fract(vPlace.y - kBlockFloor + 0.5) - 0.5);
-    float line = clamp(1.5 - gap / (fwidth(vPlace.y) * _AaFactor + 1e-5), 0.0, 1.0);
-    return _ShowGrid.y * line * step(abs(vNormal.y), 0.5);
-}
-
 void main() {
     vec3 normal = vNormal.xyz;
 #ifdef TWO_SIDED
@@ -104,6 +95,6 @@ void main() {
     float sunlit = SoftSunlitAt(ShadowCoord(vPlace.xyz, normal));
     float openness = OpennessAt(OcclusionProbe(vPlace.xyz, normal)) * vNormal.w;
     vec3 color = mix(Lit(Albedo(), normal, sunlit, openness), kAirColor, vColor.a);
-    fragColor = vec4(mix(color, vec3(1.0), 0.8 * StoreyLine()), 1.0);
+    fragColor = vec4(color, 1.0);
 }
 #endif

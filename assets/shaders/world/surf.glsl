@@ -36,7 +36,8 @@ void main() {
     float behindFront = offshore - 0.42 * (1.0 - progress);
     float wake = clamp(behindFront / pixel, 0.0, 1.0) * exp(-abs(behindFront) * 16.0);
     float rolling = wake * smoothstep(-0.2, 0.15, waves.x + 0.3 * (progress - 0.5));
-    rolling *= smoothstep(0.0, 0.5, progress) * (1.0 - smoothstep(0.88, 1.0, progress)) * min(3.0 * near, 1.0);
+    rolling *= smoothstep(0.0, 0.5, progress) * (1.0 - smoothstep(0.88, 1.0, progress));
+    rolling *= min(3.0 * near, 1.0);
     float lapping = Line(offshore, 0.04 + 0.015 * cos(progress * 6.283), pixel);
     float foam = clamp(max(0.8 * rolling, 0.85 * lapping), 0.0, 1.0);
 
