@@ -22,7 +22,7 @@ constexpr Knot kUpperLeanTo[]{{-kHalf, kLeanToRise, LowTiles}, {0, 2 * kLeanToRi
 constexpr Knot kFlashing[]{{-13, 2 * kLeanToRise - 6, Ridge, Shade::Light},
                            {-8, 2 * kLeanToRise + 4, Ridge, Shade::None, true},
                            {0, 2 * kLeanToRise + 6, Ridge},
-                           {0, 2 * kLeanToRise - 6}};
+                           {0, 2 * kLeanToRise}};
 
 constexpr Knot kEaveTip{kEaveOut, kEaveY, Ridge};
 constexpr Knot kCorniceFoot{-2, kCorniceY, Trim, Shade::Light};
