@@ -68,7 +68,9 @@ bool CurrentTown::Is(std::string_view fileName) const {
 }
 
 bool CurrentTown::hasFile() {
-    return settingsData.lastSave && folder.Holds(*settingsData.lastSave);
+    // A file that has turned up under a name that was only promised is someone else's.
+    const std::string name = settingsData.lastSave.value_or("");
+    return std::ranges::count(ownedFiles_, name) > 0 && folder.Holds(name);
 }
 
 bool CurrentTown::slotFree() {
@@ -102,17 +104,15 @@ bool CurrentTown::Write() {
     SaveData record;
     world->PopulateSaveData(record);
     if (!folder.Write(name, record)) return false;
-    TakeName(name);
+    TakeFile(name);
     world->anyChange = false;
     return true;
 }
 
-void CurrentTown::TakeName(std::optional<std::string> name) {
-    if (name) {
-        std::erase(formerNames_, *name);
-        formerNames_.push_back(*name);
-    }
-    settingsData.lastSave = std::move(name);
+void CurrentTown::TakeFile(const std::string& name) {
+    std::erase(ownedFiles_, name);
+    ownedFiles_.push_back(name);
+    settingsData.lastSave = name;
 }
 
 bool CurrentTown::Open(const std::filesystem::path& townFile, Unfiled unfiled) {
@@ -171,7 +171,7 @@ void CurrentTown::ReturnFromPreview() {
     TextSaveButtons::Instance()->Buyffer.reset();
     world->Load(town->record);
     AdoptUnnamed();
-    TakeName(town->name);
+    settingsData.lastSave = town->name;
     marksAfterLoad_ = town->marks;
     world->anyChange = town->anyChange;
     GameManager& game = Game();
@@ -192,7 +192,7 @@ void CurrentTown::StayInSample() {
 void CurrentTown::Replace(const SaveData& record, const std::filesystem::path& file, bool sample) {
     world->Load(record);
     AdoptUnnamed();
-    TakeName(file.filename().string());
+    TakeFile(file.filename().string());
     GameManager& game = Game();
     game.Current_Building_Quantity = std::ssize(record.voxels);
     game.TemmporaryBool = sample;
@@ -255,7 +255,7 @@ std::string CurrentTown::GetUniqueSaveName() {
 bool CurrentTown::Delete(const std::string& fileName) {
     if (!Files::Delete(Files::dataFolder() / fileName)) return false;
     Preferences::DeleteKey(fileName);
-    std::erase(formerNames_, fileName);
+    std::erase(ownedFiles_, fileName);
     if (settingsData.saveIterator > 0) --settingsData.saveIterator;
     if (beforePreview_ && beforePreview_->name == fileName) beforePreview_->name.reset();
     if (Is(fileName)) {
@@ -280,9 +280,9 @@ void CurrentTown::SaveSettings() {
 }
 
 std::optional<std::string> CurrentTown::LastNameWithFile() {
-    const auto last = std::find_if(formerNames_.rbegin(), formerNames_.rend(),
+    const auto last = std::find_if(ownedFiles_.rbegin(), ownedFiles_.rend(),
                                    [&](const std::string& name) { return folder.Holds(name); });
-    if (last != formerNames_.rend()) return *last;
+    if (last != ownedFiles_.rend()) return *last;
     const bool unreadable = IsTaken(kFirstTown) && !folder.Holds(kFirstTown);
     if (unreadable) return std::nullopt;
     return kFirstTown;

@@ -70,7 +70,7 @@ public:
     // A name that no file has and no open town has been promised.
     std::string GetUniqueSaveName();
     // Gives the town such a name ahead of its first write.
-    void PromiseName() { TakeName(GetUniqueSaveName()); }
+    void PromiseName() { settingsData.lastSave = GetUniqueSaveName(); }
     // Deletes a town file and its display name. For the open town an empty one takes its place.
     bool Delete(const std::string& fileName);
 
@@ -87,7 +87,7 @@ private:
 
     bool MayTakeFile(Unfiled unfiled);
     bool Write();
-    void TakeName(std::optional<std::string> name);
+    void TakeFile(const std::string& name);
     std::optional<std::string> LastNameWithFile();
     void Replace(const Vellmark::SaveData& record, const std::filesystem::path& file, bool sample);
     std::unique_ptr<Remembered> Remember() const;
@@ -97,6 +97,6 @@ private:
     std::unique_ptr<Remembered> beforePreview_;
     // A load keeps the blocks that both towns have, and their marks. These replace them after it.
     std::optional<Marks> marksAfterLoad_;
-    // The names that the open town has had in this run, the latest last.
-    std::vector<std::string> formerNames_;
+    // The files that towns were opened from or written to in this run, the latest last.
+    std::vector<std::string> ownedFiles_;
 };

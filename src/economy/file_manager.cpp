@@ -54,7 +54,8 @@ void FileManager::LoadOrCreateSettingsData() {
 void FileManager::OnStart() {
     CurrentTown& town = Town();
     const std::optional<std::string> lastSave = town.settingsData.lastSave;
-    if (town.hasFile() && town.Open(Files::dataFolder() / *lastSave, Unfiled::Skip)) {
+    const bool listed = lastSave && town.folder.Holds(*lastSave);
+    if (listed && town.Open(Files::dataFolder() / *lastSave, Unfiled::Skip)) {
         PayMilestone();
     } else if (lastSave && !town.folder.List().empty()) {
         OfferTownsInTheDark();

@@ -80,7 +80,7 @@ Node& AddOptions(Box bar, FrameManager& frames) {
 }
 
 FrameManager& AddMoreButton(Box bar) {
-    const Box more = Box(Key(bar, "More", Icon::More, " ", Tone::Sea)).At(kRightSide);
+    const Box more = Box(Key(bar, "More", Icon::More, " ")).At(kRightSide);
     more.node().Find("Icon")->SetName("Add_Btn");
     FrameManager& frames = more.Add<FrameManager>();
     frames.AddText(more.node().FindInChildren<Text>(), "More", "更多");

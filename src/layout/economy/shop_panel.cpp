@@ -51,12 +51,13 @@ Node& AddColorTile(Box grid, const ShopPanel& panel, int shopColor) {
     LeftAligned(Label(tile, name, 16, Theme::kSoftInk))
         .Named("ColorText")
         .Size(52, 24)
-        .Pin(kLeftSide, {96, 24});
+        .Pin(kLeftSide, {97, 24});
 
     // The price covers the tick and the end of the status, which are for a colour that is owned.
     Symbol(tile, Icon::Check, 26, Theme::kSea).At(kBottomRight, {-16, 14});
     const Words watch = panel.Say("Get", "观看");
-    const Box status = Label(tile, forVideos ? watch : Words(), 17).AlongBottom(38, {10, 8});
+    const Box status =
+        Label(tile, forVideos ? watch : Words(), 16, Theme::kSoftInk).AlongBottom(38, {10, 8});
     if (!forVideos) BuyWord(status, panel.manager);
     LeftAligned(status);
 
@@ -71,8 +72,9 @@ Node& AddColorTile(Box grid, const ShopPanel& panel, int shopColor) {
 Box AddColorPage(Box pages, const ShopPanel& panel) {
     const Box page = pages.Child("ColorFrame");
     const Box grid = page.Child("Tiles").AlongTop(0);
+    grid.rect().SetPivot(kTop);
     GridLayout& layout = grid.Add<GridLayout>();
-    layout.cellSize = {152, 144};
+    layout.cellSize = {154, 148};
     layout.spacing = float2(kTileGap);
     for (int color = 0; color < kShopColorCount; ++color) {
         panel.manager.ColorFrame.push_back(&AddColorTile(grid, panel, color));
@@ -102,7 +104,7 @@ LimitOffer AddLimitOffer(Box column, const ShopPanel& panel, const std::string& 
 
 void AddShellPack(Box row, ShopManager& shop, Offer pack) {
     const Box tile =
-        Plate(row, fmt::format("Pack{}", pack.coins), Theme::kPaper, kTileRadius).Size(152, 208);
+        Plate(row, fmt::format("Pack{}", pack.coins), Theme::kPaper, kTileRadius).Size(154, 220);
     const float size = 92 - 7.0f * pack.amount;
     for (int i = 0; i < pack.amount; ++i) {
         const float fan = pack.amount == 1 ? 0 : 2.0f * i / (pack.amount - 1) - 1;
@@ -134,7 +136,7 @@ Box AddCoinPage(Box pages, const ShopPanel& panel) {
     shop.Height_Btn = &height.buy;
     shop.HLimit = &height.limit;
 
-    const Box packs = Row(page, "ShellPacks", kTileGap).Height(208);
+    const Box packs = Row(page, "ShellPacks", kTileGap).Height(220);
     for (const Offer pack : kShellPacks) AddShellPack(packs, shop, pack);
     return page;
 }

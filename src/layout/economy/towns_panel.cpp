@@ -50,7 +50,8 @@ TownCard& AddCardTemplate(Box parent) {
 }  // namespace
 
 FileManager& AddTownsPanel(Box parent) {
-    const auto panel = AddPanel<FileManager>(parent, "Towns", {688, 560}, "My towns", "我的小镇");
+    const auto panel =
+        AddPanel<FileManager>(parent, "Towns", {688, 560}, "Saved towns", "小镇存档");
     FileManager& towns = panel.manager;
     towns.scaleAnim = &panel.plate.node();
 

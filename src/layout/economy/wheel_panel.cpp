@@ -23,10 +23,10 @@ void AddPrize(Box wheel, size_t index, const Words& giftWords) {
     spoke.node().SetLocalRotation(AxisRotation(kForward, -middle));
     const std::string amount = std::to_string(sector.coins);
     const char* drawing = sector.coins == 0 ? "gift" : sector.coins < 500 ? "coin" : "coins";
-    Art(spoke, drawing, sector.coins == 0 || sector.coins >= 500 ? 64 : 50).At(kMiddle, {0, 104});
+    Art(spoke, drawing, sector.coins == 0 || sector.coins >= 500 ? 64 : 50).At(kMiddle, {0, 97});
     Label(spoke, sector.coins == 0 ? giftWords : Words(amount.c_str()), 30)
         .Size(120, 38)
-        .At(kMiddle, {0, 156});
+        .At(kMiddle, {0, 147});
 }
 
 }  // namespace
