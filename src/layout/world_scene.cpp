@@ -3,6 +3,7 @@
 #include "content/default_town.h"
 #include "content/materials.h"
 #include "content/modules/library.h"
+#include "content/props/templates.h"
 #include "economy/game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gfx/camera.h"
@@ -22,6 +23,7 @@
 #include "layout/world_look.h"
 #include "modules/module_builder.h"
 #include "modules/wave_function_collapse.h"
+#include "props/misc_references.h"
 #include "props/prop_mesh_animator.h"
 #include "props/prop_placer.h"
 #include "render/world_meshes.h"
@@ -63,6 +65,8 @@ void AddProps(WorldMaster& master) {
     placer.propPoolContainer->SetActive(false);
     placer.deconstructionContainer = &placer.node().AddChild("To deconstruct");
     master.propMeshAnimator = AddPart<Props::PropMeshAnimator>(master, "Prop animator");
+    master.miscReferences =
+        &Scene::Instance()->AddAsset<MiscReferences>(MiscReferences{Furniture::LaundryMeshes()});
 }
 
 void AddOrbitCamera(WorldMaster& master) {

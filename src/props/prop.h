@@ -16,12 +16,6 @@ public:
     uint8_t voxelTypeMask = 0xFF;
 
     bool Suits(int voxelType) const { return voxelTypeMask >> voxelType % 4 & 1; }
-
-private:
-    friend class PropPlacer;
-
-    // Looking for an interface is slow, and most props have none to find.
-    bool hasModifiers_ = false;
 };
 
 }  // namespace Vellmark

@@ -60,7 +60,6 @@ Prop& PropPlacer::GetProp(const Prop& srcProp, Node& parent) {
     }
     Prop& prop = Instantiate(srcProp, parent);
     prop.srcProp = &srcProp;
-    prop.hasModifiers_ = srcProp.node().FindInChildren<Props::IPropModifier>() != nullptr;
     RecursivePropNodeSetup(nullptr, prop.node());
     return prop;
 }
@@ -78,11 +77,6 @@ void PropPlacer::RecursivePropNodeSetup(PropNode* parentNode, Node& part) {
     }
     for (int i = part.childCount() - 1; i >= 0; --i) RecursivePropNodeSetup(owner, part.child(i));
     if (own) own->listener_ = part.TryGet<Props::IPropEnabled>();
-}
-
-void PropPlacer::CollectModifiers(const Prop& prop, const Node& part,
-                                  std::vector<Props::IPropModifier*>& modifiers) {
-    if (prop.hasModifiers_) part.Collect(modifiers);
 }
 
 // The whole part of u names the block type.

@@ -18,7 +18,6 @@ class Qube;
 }  // namespace Graphs
 
 namespace Props {
-class IPropModifier;
 class PropCollider;
 class PropNode;
 class PropWireAnchor;
@@ -99,9 +98,6 @@ private:
 
     Node& PoolOf(const Prop& srcProp);
     void RecursivePropNodeSetup(Props::PropNode* parentNode, Node& part);
-    // Appends the modifiers on one part of the prop.
-    static void CollectModifiers(const Prop& prop, const Node& part,
-                                 std::vector<Props::IPropModifier*>& modifiers);
 
     void TurnOn(Props::PropNode& node);
     void TurnOff(Props::PropNode& node);

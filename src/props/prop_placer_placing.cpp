@@ -137,7 +137,7 @@ private:
             Node& part = *walk_[next];
             Color(part, site.voxelType);
             Fit(part, site);
-            Modify(prop, part, random);
+            Modify(part, random);
             PropNode* const node = part.TryGet<PropNode>();
             if (node && !SetUpNode(*node, site, random)) continue;
             for (Node& child : part.children()) walk_.push_back(&child);
@@ -163,8 +163,8 @@ private:
         part.SetRotation(Heading(BendVector(ts, pose[2]), BendVector(ts, pose[1]), site.mirrored));
     }
 
-    void Modify(const Prop& prop, const Node& part, XorshiftRandom& random) {
-        CollectModifiers(prop, part, modifiers_);
+    void Modify(const Node& part, XorshiftRandom& random) {
+        part.Collect<Props::IPropModifier>(modifiers_);
         for (; !modifiers_.empty(); modifiers_.pop_back()) {
             modifiers_.back()->Apply(*placer_.master, random);
         }

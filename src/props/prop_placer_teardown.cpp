@@ -61,7 +61,7 @@ void PropPlacer::ReturnProp(Prop& prop) {
 
     auto modifiers = ListPool<Props::IPropModifier*>::Get();
     for (const auto [part, source] : pairs) {
-        CollectModifiers(prop, *part, modifiers);
+        part->Collect<Props::IPropModifier>(modifiers);
         for (; !modifiers.empty(); modifiers.pop_back()) modifiers.back()->Reset(*master, *source);
     }
     prop.node().SetParent(PoolOf(*prop.srcProp));

@@ -8,6 +8,7 @@
 #include "content/modules/library_draft.h"
 #include "content/modules/ornaments.h"
 #include "content/modules/parts.h"
+#include "content/props/furnishing.h"
 #include "modules/module_math.h"
 
 namespace Vellmark::Architecture {
@@ -97,12 +98,14 @@ private:
         BuildOctants(fence, plan, std::array{BuildRailing});
         draft_.AddMeshes(module, fence);
         ornaments_.Offer(module, plan);
+        furnishing_.Furnish(module, plan);
         return module;
     }
 
     const WorldMaterials& materials_;
     LibraryDraft draft_;
     const Ornaments ornaments_{draft_, materials_.house};
+    const Furniture::Furnishing furnishing_{draft_, materials_};
     std::map<Shape, std::vector<int>> modulesByShape_;
 };
 
