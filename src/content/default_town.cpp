@@ -26,11 +26,11 @@ SaveData DefaultTown() {
     SaveData town{.cam = kView};
     for (const Column& column : kColumns) {
         SaveData::C& corner = town.corners.emplace_back(SaveData::C{column.x, column.y});
-        for (uint8_t height = 0; height < column.blocks.size(); ++height) {
+        for (size_t height = 0; height < column.blocks.size(); ++height) {
             const char block = column.blocks[height];
             if (block == ' ') continue;
             const int kind = block == '#' ? SaveData::kGroundKind : block - '0';
-            town.voxels.push_back({static_cast<uint8_t>(kind), height});
+            town.voxels.push_back({static_cast<uint8_t>(kind), static_cast<uint8_t>(height)});
             ++corner.count;
         }
     }

@@ -1,5 +1,7 @@
 #include "content/materials.h"
 
+#include <fmt/format.h>
+
 #include "content/surface_textures.h"
 #include "engine/gfx/material.h"
 
@@ -59,6 +61,7 @@ WorldMaterials::WorldMaterials()
       fence(Solid(Cull::Back)),
       water(Submerged(Cull::Back)),
       prop(Solid(Cull::Back)),
+      afloat(Solid(Cull::Back, {"AFLOAT"})),
       cloth(Solid(Cull::None, {"TWO_SIDED", "STIRRED"})),
       flags(Make("flags", RenderQueue::kOpaque)),
       debris(Make("debris", RenderQueue::kOpaque)),
@@ -76,7 +79,8 @@ WorldMaterials::WorldMaterials()
       grain(Unmerged(Make("grain", kOverAll, kVeil))) {
     const MaterialPtr caster =
         Make("shadow_caster", RenderQueue::kOpaque, {.cull = Cull::None, .depthBias = 1.5f});
-    for (const MaterialPtr& casting : {house, fence, prop, cloth}) casting->shadowCaster = caster;
+    for (const MaterialPtr& casting : {house, fence, prop, afloat, cloth})
+        casting->shadowCaster = caster;
 
     PropertyBlock& globals = Shader::globals();
     globals.Set("_SurfaceTex", MakeSurfaceTable());

@@ -25,6 +25,7 @@ struct WorldMaterials {
     MaterialPtr fence;        // railings and the like: neither mirrored nor lit up by the hover
     MaterialPtr water;        // what stands below the water line, fading with depth
     MaterialPtr prop;         // windows, doors, lamps, plants
+    MaterialPtr afloat;       // boats: they neither bounce with the town nor grow weed
     MaterialPtr cloth;        // laundry: seen from both sides, and stirred by the wind
 
     // A garland's ribbon, from which it cuts pennants and their string. The fraction of u runs

@@ -1,4 +1,4 @@
-// Builds the small meshes of props and animals from simple solids, painted by "surfaces.h".
+// Builds the small meshes of props from simple solids, painted by "surfaces.h".
 #pragma once
 
 #include <initializer_list>

@@ -58,7 +58,7 @@ constexpr Recipe kRecipes[] = {
     {Surface::Terrace, 0xFFFFFF, kSetts, 1, MaterialMaster::kPlateRow},
 
     {Surface::Trim, 0xF4EDDF, kRender},
-    {Surface::Masonry, 0xB5AB9B, kAshlar},
+    {Surface::Masonry, 0xBDB09C, kAshlar},
     {Surface::Brick, 0xB9705A, kBricks},
     {Surface::Stone, 0xD6CDBB, kGrain},
     {Surface::Paving, 0xCEC2AC, kFlags},
@@ -75,6 +75,7 @@ constexpr Recipe kRecipes[] = {
     {Surface::Foliage, 0x6FA356, kLeaves},
     {Surface::DarkFoliage, 0x477D52, kLeaves},
     {Surface::LightFoliage, 0x9FC163, kLeaves},
+    {Surface::Blossom, 0xF2B0C2, kGrass},
     {Surface::Cloth, 0xF1E9D8},
     {Surface::Terracotta, 0xCB7A54, kGrain},
 

@@ -48,7 +48,8 @@ enum class Surface : uint8_t {
     Foliage,
     DarkFoliage,
     LightFoliage,
-    Cloth,  // unbleached
+    Blossom,  // a tree in flower
+    Cloth,    // unbleached
     Terracotta,
 
     // Plain paints.
@@ -82,6 +83,7 @@ enum class Shade : uint8_t { None, Light, Medium, Deep };
 // being packed into bytes.
 constexpr float2 SurfaceUv(Surface surface, float along = 0, Shade shade = Shade::None) {
     const int code = static_cast<int>(surface) * 4 + static_cast<int>(shade);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not constexpr
     return {code / 256.0f, static_cast<int>(Clamp01(along) * 254 + 0.5f) / 256.0f};
 }
 

@@ -41,16 +41,16 @@ int2 TownSite::StraightOn(int2 from, int2 plot) {
     return around[(back + around.size() / 2) % around.size()];
 }
 
-TownSite::Plots TownSite::Nearest(int count) {
+TownSite::Plots TownSite::Nearest(int count, int2 centre) {
     Plots nearest;
-    std::unordered_set<int2> seen{{0, 0}};
-    std::set<std::tuple<float, int, int>> frontier{{0, 0, 0}};
+    std::unordered_set<int2> seen{centre};
+    std::set<std::tuple<float, int, int>> frontier{{0, centre.x, centre.y}};
     while (std::ssize(nearest) < count) {
         const auto [distance, x, y] = frontier.extract(frontier.begin()).value();
         nearest.emplace_back(x, y);
         for (const int2& plot : Neighbours({x, y})) {
             if (!seen.insert(plot).second) continue;
-            frontier.emplace(glm::length(PlanePos(plot)), plot.x, plot.y);
+            frontier.emplace(glm::distance(PlanePos(plot), PlanePos(centre)), plot.x, plot.y);
         }
     }
     return nearest;

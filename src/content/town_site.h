@@ -32,8 +32,8 @@ public:
     Plots Row(int2 origin, int2 first, int length);
     // The neighbour of `plot` that lies opposite `from`.
     int2 StraightOn(int2 from, int2 plot);
-    // That many plots, in order of their distance from the grid's origin.
-    Plots Nearest(int count);
+    // That many plots, in order of their distance from a plot.
+    Plots Nearest(int count, int2 centre = {0, 0});
 
     // Height 0 is ground, whatever the colour.
     void Put(int2 plot, int height, VoxelType color);

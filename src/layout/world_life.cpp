@@ -24,6 +24,8 @@ namespace {
 using namespace Life;
 
 constexpr float kSeaWidth = 1e6f, kSeaDepth = 100;
+// Larger than life, to be seen from where the whole town is.
+constexpr float kGullScale = 1.25f;
 
 AudioSource* AddSource(Node& parent) {
     auto& source = parent.AddChild("Sound").Add<AudioSource>();
@@ -56,10 +58,10 @@ LayerMask AddWaterTrigger(Node& parent) {
 
 ParticleSystem* AddChips(Node& parent, const WorldMaterials& materials, LayerMask water) {
     ParticleSystem& chips = AddParticles(parent, "Chips", MakeChip(), materials.debris);
-    chips.burstCount = 14;
+    chips.burstCount = 16;
     chips.startSpeed = {1.2f, 2.6f};
     chips.push = 2.4f * kUp;
-    chips.startSize = {0.06f, 0.14f};
+    chips.startSize = {0.08f, 0.19f};
     chips.lifetime = {1.0f, 1.5f};
     chips.spin = {250, 700};
     chips.gravity = 11;
@@ -72,28 +74,30 @@ ParticleSystem* AddChips(Node& parent, const WorldMaterials& materials, LayerMas
 ParticleSystem* AddDust(Node& parent, const WorldMaterials& materials) {
     ParticleSystem& dust = AddParticles(parent, "Dust", MakeBall(10), materials.dust);
     dust.shape = {.position = -0.5f * kUp, .scale = {0.52f, 0, 0.52f}};
-    dust.burstCount = 18;
-    dust.startSpeed = {1.0f, 2.8f};
-    dust.startSize = {0.13f, 0.3f};
+    dust.burstCount = 26;
+    dust.startSpeed = {0.8f, 3.0f};
+    dust.push = 0.9f * kUp;
+    dust.pushScatter = 1;
+    dust.startSize = {0.14f, 0.4f};
     dust.lifetime = {0.35f, 0.65f};
     dust.growing = 0.2f;
     dust.shrinking = 0.8f;
-    dust.gravity = -2.5f;
+    dust.gravity = -1.5f;
     dust.drag = 5.5f;
     return &dust;
 }
 
 // A crown of drops round the new quay.
 ParticleSystem* AddSplash(Node& parent, const WorldMaterials& materials, LayerMask water) {
-    ParticleSystem& drops = AddParticles(parent, "Splash", MakeBall(6), materials.spray);
+    ParticleSystem& drops = AddParticles(parent, "Splash", MakeBall(8), materials.spray);
     drops.startColor = Rgb(0xE6F6F4);
     drops.shape = {.position = 0.02f * kUp, .scale = {0.66f, 0, 0.66f}};
-    drops.burstCount = 44;
-    drops.startSpeed = {0.2f, 1.7f};
-    drops.push = 3.1f * kUp;
+    drops.burstCount = 64;
+    drops.startSpeed = {0.3f, 2.0f};
+    drops.push = 4.4f * kUp;
     drops.pushScatter = 0.6f;
-    drops.startSize = {0.05f, 0.16f};
-    drops.lifetime = {0.5f, 0.8f};
+    drops.startSize = {0.04f, 0.16f};
+    drops.lifetime = {0.6f, 0.95f};
     drops.shrinking = 0.7f;
     drops.gravity = 10;
     drops.triggerMask = water;
@@ -107,7 +111,7 @@ ParticleSystem* AddFeathers(Node& parent, const WorldMaterials& materials) {
     feathers.burstCount = 12;
     feathers.startSpeed = {0.5f, 1.4f};
     feathers.push = 0.9f * kForward;
-    feathers.startSize = {0.06f, 0.11f};
+    feathers.startSize = {0.08f, 0.13f};
     feathers.lifetime = {1.2f, 2.2f};
     feathers.spin = {90, 260};
     feathers.gravity = 1;
@@ -141,8 +145,11 @@ const Bird* MakeBirdTemplate(const WorldMaterials& materials) {
     Node& node = Scene::Instance()->AddTemplate("Life/Gull");
     auto& bird = node.Add<Bird>();
     bird.body = &node;
-    bird.mf0 = &node.AddChild("Last pose").Add<MeshRenderer>(nullptr, materials.animal);
-    bird.mf1 = &node.AddChild("Pose").Add<MeshRenderer>(nullptr, materials.animal);
+    Node& figure = node.AddChild("Figure");
+    figure.SetLocalPose((kGullScale - 1) * Bird::kSeatHeight * kUp, quaternion(),
+                        float3(kGullScale));
+    bird.mf0 = &figure.AddChild("Last pose").Add<MeshRenderer>(nullptr, materials.animal);
+    bird.mf1 = &figure.AddChild("Pose").Add<MeshRenderer>(nullptr, materials.animal);
     node.Add<Individuality>();
     return &bird;
 }

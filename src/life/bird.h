@@ -10,6 +10,9 @@ namespace Vellmark::Life {
 
 class Bird final : public Flier {
 public:
+    // Of its origin over its perch, at a scale of 1.
+    static constexpr float kSeatHeight = 0.04f;
+
     Node* body = nullptr;  // what is moved
     // The last pose shrinks away during a step, while the next one grows.
     MeshRenderer* mf0 = nullptr;

@@ -99,8 +99,9 @@ void BirdFlock::SetBird(BirdLanding& landing, Bird* bird) {
     landing.bird = bird;
     const int change = bird ? 1 : -1;
     assignedBirdsCount += change;
-    for (BirdLanding& neighbour : NeighboursOf(landing, *master))
+    for (BirdLanding& neighbour : NeighboursOf(landing, *master)) {
         neighbour.neighbourCount += change;
+    }
 }
 
 void BirdFlock::SetState(Bird& bird, State state) {

@@ -22,6 +22,9 @@ constexpr float kOrbitSpeed = 10;
 constexpr float kOrbitScatter = 7;
 constexpr float kLowestOrbit = 0.4f;
 constexpr float kSecondsBeforeLanding = 8;
+// A flock turns so slowly that it may circle a small town for ever without passing a perch. A bird
+// that has found none by this time goes its own way, in tighter turns.
+constexpr float kSecondsWithFlock = 20;
 constexpr float kSecondsBetweenFidgets = 3;
 constexpr float kSecondsBetweenFlapSounds = 0.1f;
 constexpr float kFlockingRange = 2;
@@ -135,7 +138,7 @@ bool BirdFlock::Fly(size_t index, float waited) {
     bird.velocityNext.y *= 0.7f;
     const float3 heading = leaving ? WayOut(bird) : Normalized(orbitPos - bird.posMid);
     bird.velocityNext = Normalized(Lerp(bird.velocityNext, heading, 0.2f));
-    bird.velocityNext += Flocking(index);
+    if (leaving || waited < kSecondsWithFlock) bird.velocityNext += Flocking(index);
     if (leaving && IsFarAway(bird)) {
         Park(bird);
         return false;

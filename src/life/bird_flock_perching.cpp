@@ -14,10 +14,7 @@ using namespace Qz::Utils::ExtraMath;
 
 namespace {
 
-// Of a bird's origin over its perch, for a bird of scale 1.
-constexpr float kSeatHeight = 0.04f;
 constexpr float kStandingRise = 0.01f;
-
 constexpr float kSightRadius = 1;
 constexpr float kLeastAlignment = 0.8f;
 constexpr float kApproachSpeed = 0.7f;
@@ -42,7 +39,8 @@ void SteerTowards(Bird& bird, float3 goal, float agility) {
 }  // namespace
 
 float3 BirdFlock::GetLandingPos(const Bird& bird) {
-    return bird.landing->node().TransformPoint(-kSeatHeight * bird.node().localScale().x * kRight);
+    const float height = Bird::kSeatHeight * bird.node().localScale().x;
+    return bird.landing->node().TransformPoint(-height * kRight);
 }
 
 // On an edge it leans over and looks down.

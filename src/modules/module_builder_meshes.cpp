@@ -1,5 +1,4 @@
 // Bending the library's meshes onto a quad.
-#include <bit>
 #include <span>
 
 #include "engine/gfx/mesh_renderer.h"
@@ -8,6 +7,7 @@
 #include "modules/module_container.h"
 #include "modules/module_library.h"
 #include "modules/module_math.h"
+#include "modules/posed_mesh.h"
 #include "render/material_master.h"
 #include "render/world_meshes.h"
 #include "world/world_master.h"
@@ -40,22 +40,6 @@ float4x4 BlendFrames(const Square& square, float4 ts) {
 float3 PointAtHeight(const float4x4& frame, float height) {
     return float3(frame[1] * height + frame[3]);
 }
-
-// One of a piece's meshes, as it stands in the cell.
-struct PosedMesh {
-    const ModuleMesh& mesh;
-    const Orientation& orientation;
-
-    PosedMesh(const ModuleLibrary& library, OrientedModule piece, OrientedModule entry)
-        : mesh(library.moduleMeshes.at(entry.moduleIndex)),
-          orientation(ModuleMath::orientations[ModuleMath::MulOrientations(piece.orientation(),
-                                                                           entry.orientation())]) {}
-
-    uint8_t BlockType(ByteQube cornerValues) const {
-        const int corner = mesh.corner == 0 ? 7 : std::bit_width(mesh.corner) - 1;
-        return cornerValues[orientation.cornerTransform1[corner]];
-    }
-};
 
 bool IsTwoSided(const ModuleMesh& mesh) {
     return !mesh.tangents.empty();
@@ -120,7 +104,7 @@ public:
 private:
     void AppendVertex(const PosedMesh& posed, size_t i, uint8_t blockType) {
         const ModuleMesh& mesh = posed.mesh;
-        float3 point = float3(posed.orientation.MultiplyPoint(mesh.verts[i])) + 0.5f;
+        float3 point = posed.CellPoint(i);
         if (piece_ == Piece::SeaLevelModule) point.y = std::max(point.y, 0.0f);
         const float4x4 frame = BlendFrames(square_, ModuleBuilder::GetTs(point));
         const auto bend = [&](Qz::Utils::SbyteFloat3 direction) {

@@ -57,6 +57,8 @@ void WaveFunctionCollapse::QubeRemoved(Qube& qube, uint8_t sideMask) {
     qube.awaitingRebuilding = false;
     qube.awaitingGrass = false;
     qube.possibleModules.clear();
+    // Otherwise every pooled qube comes to keep room for the longest list, load by load.
+    qube.possibleModules.shrink_to_fit();
 
     // Its neighbours on the lowest level come to face the open sea.
     const uint8_t sides =

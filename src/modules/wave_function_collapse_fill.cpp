@@ -49,7 +49,7 @@ bool Satisfies(const Qube& qube, int side, uint16_t required) {
 // No choice crosses a side that every listed module shows as solid. Spreading across such sides
 // would change nothing, and carry an edit among close-packed houses through the whole town.
 uint8_t AlwaysSolidSides(const Qube& qube, const Modules::ModuleLibrary& library) {
-    uint8_t solid = (1 << Qube::kSideCount) - 1;
+    uint8_t solid = kAllSides;
     for (const auto entry : library.cornerLookups[qube.possibleModuleListIndex].orientedModules) {
         const SideProfile& sides =
             library.GetSides(library.modules[entry.moduleIndex], entry.orientation());

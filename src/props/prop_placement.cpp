@@ -10,7 +10,7 @@ constexpr float kScaleRange = 2;
 
 uint8_t PackAngle(float degrees) {
     const float turned = degrees - 360 * std::floor(degrees / 360);
-    return static_cast<uint8_t>(static_cast<int>(0.5f + turned * PropPlacement::angleToByte));
+    return static_cast<uint8_t>(std::lround(turned * PropPlacement::angleToByte));
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ private:
         }
         const uint16_t index = pieces[piece].orientedModule.moduleIndex;
         if (piece == 0) return library_.modules.at(index).propPlacements;
-        if (index < library_.decorModules.size())
+        if (index < library_.decorModules.size()) {
             return library_.decorModules[index].propPlacements;
+        }
         Log::Error("{} {} {}", piece, index, pieces.size());
         return {};
     }

@@ -1,4 +1,5 @@
 // Which nodes show.
+#include <algorithm>
 #include <iterator>
 
 #include "engine/base/log.h"

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
+#include "core/bitwise.h"
 #include "engine/math/vectors.h"
 
 namespace Vellmark {
@@ -35,13 +37,7 @@ private:
     static constexpr uint32_t kBitsOfOne = 0x3F800000;
 
     // Returns the state before the step.
-    uint32_t Next() {
-        const uint32_t before = state_;
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return before;
-    }
+    uint32_t Next() { return std::exchange(state_, Qz::Utils::Bitwise::Xorshift(state_)); }
 
     uint32_t state_;
 };

@@ -1,5 +1,6 @@
 #include "render/ao_baker.h"
 
+#include "core/hex/hex_math.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "graph/graph.h"
 #include "render/atlas_material.h"
@@ -8,6 +9,8 @@
 
 namespace Vellmark {
 namespace {
+
+using Qz::Hex::HexMath::WorldToPlane;
 
 constexpr int kUncovered = 16;
 constexpr int kValueCount = kUncovered + 1;
@@ -18,6 +21,10 @@ constexpr std::array<int2, 4> kCornerTexels{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 // Empty room round each slice, so that spreading one does not reach into the next.
 constexpr float kSliceMargin = 2;
 
+int2 FirstTexelOf(int entry) {
+    return {2 * entry % kLookupSize.x, 2 * (2 * entry / kLookupSize.x)};
+}
+
 Picture MakeLookup() {
     std::array<Color32, kValueCount> codes;
     for (int value = 0; value < kUncovered; ++value) {
@@ -27,7 +34,7 @@ Picture MakeLookup() {
 
     Picture lookup(kLookupSize.x, kLookupSize.y);
     for (int entry = 0; entry < kEntryCount; ++entry) {
-        const int2 origin{2 * entry % kLookupSize.x, 2 * (2 * entry / kLookupSize.x)};
+        const int2 origin = FirstTexelOf(entry);
         int values = entry;
         for (const int2& texel : kCornerTexels) {
             lookup.at(origin.x + texel.x, origin.y + texel.y) = codes[values % kValueCount];
@@ -58,6 +65,19 @@ RenderTexturePtr MakeTarget(int2 size) {
 }
 
 }  // namespace
+
+std::array<float2, 4> AoBaker::LookupUvs(ByteQube cornerValues) {
+    int entry = 0;
+    for (int k = 0; k < 4; ++k) {
+        const bool covered = static_cast<VoxelType>(cornerValues[k]) != VoxelType::Empty;
+        entry += powers[k] * (covered ? cornerValues[k] : kUncovered);
+    }
+    std::array<float2, 4> uvs;
+    for (int k = 0; k < 4; ++k) {
+        uvs[k] = (float2(FirstTexelOf(entry) + kCornerTexels[k]) + 0.5f) / float2(kLookupSize);
+    }
+    return uvs;
+}
 
 void AoBaker::OnStart() {
     renderTexture0 = MakeTarget(int2(texSize));
@@ -105,8 +125,8 @@ void AoBaker::Restore() {
 
 void AoBaker::PublishAtlasLayout() const {
     const Bounds& town = master->graph->shadowMeshBounds;
-    const float2 origin = float2(town.min.x, town.min.z) - kSliceMargin;
-    const float2 tile = float2(town.size().x, town.size().z) + 2 * kSliceMargin;
+    const float2 origin = WorldToPlane(town.min) - kSliceMargin;
+    const float2 tile = WorldToPlane(town.size()) + 2 * kSliceMargin;
     const Tiling tiling = TightestTiling(master->graph->boundsHeight + 1, tile);
     const float2 share = tile / tiling.side;
     Shader::globals().Set("_Tex3dUvSize", float4(share, share.x / tile.x, tiling.columns));

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/graphics.h"
 #include "engine/scene/component.h"
+#include "modules/byte_qube.h"
 
 class MeshRenderer;
 
@@ -30,6 +31,9 @@ public:
     RenderTexturePtr coloredMarchingSquaresTex;
     RenderTexturePtr renderTexture0;  // "_VoxelTex"
     RenderTexturePtr renderTexture1;  // "_AoTex"
+
+    // Where the look-up holds a qube's four lower corners, in their order.
+    static std::array<float2, 4> LookupUvs(ByteQube cornerValues);
 
     void OnStart();
     void CreateBuffer();

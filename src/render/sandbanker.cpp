@@ -1,5 +1,6 @@
 #include "render/sandbanker.h"
 
+#include "core/extra_math.h"
 #include "core/pools.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "graph/corner.h"
@@ -7,7 +8,7 @@
 #include "graph/qube.h"
 #include "modules/module_builder.h"
 #include "modules/module_library.h"
-#include "modules/module_math.h"
+#include "modules/posed_mesh.h"
 #include "render/world_meshes.h"
 #include "world/world_master.h"
 
@@ -18,7 +19,7 @@ using Graphs::Qube;
 using Graphs::Square;
 
 // In module space.
-constexpr float kWaterLine = 0.1f;
+constexpr float kWaterLine = -ModuleMath::arbitraryWaterOffset;
 constexpr float kWaterLineTolerance = 0.01f;
 
 // The triangle's first edge that lies on the water line, as the numbers of its two vertices.
@@ -60,31 +61,28 @@ public:
         cornerCoverage_ = CornerCoverage(qube);
         const Modules::OrientedModule shown = qube.possibleModules.front().orientedModule;
         for (const auto& part : library_.modules.at(shown.moduleIndex).orientedModuleMeshes) {
-            const ModuleMesh& mesh = library_.moduleMeshes.at(part.moduleIndex);
-            if (mesh.materialType != MaterialType::None) continue;
-            const int pose = ModuleMath::MulOrientations(shown.orientation(), part.orientation());
-            AddMesh(mesh, ModuleMath::orientations[pose]);
+            const PosedMesh posed(library_, shown, part);
+            if (posed.mesh.materialType == MaterialType::None) AddMesh(posed);
         }
     }
 
 private:
-    void AddMesh(const ModuleMesh& mesh, const Orientation& orientation) {
-        for (size_t triangle = 0; triangle < mesh.tris.size(); triangle += 3) {
-            std::optional<int2> edge = WaterLineEdge(mesh, triangle);
+    void AddMesh(const PosedMesh& posed) {
+        for (size_t triangle = 0; triangle < posed.mesh.tris.size(); triangle += 3) {
+            std::optional<int2> edge = WaterLineEdge(posed.mesh, triangle);
             if (!edge) continue;
             // As the module builder winds the triangle.
-            if (!orientation.inverted) std::swap(edge->x, edge->y);
-            const int start = Weld(float3(orientation.MultiplyPoint(mesh.verts[edge->x])) + 0.5f);
-            const int end = Weld(float3(orientation.MultiplyPoint(mesh.verts[edge->y])) + 0.5f);
+            if (!posed.orientation.inverted) std::swap(edge->x, edge->y);
+            const int start = Weld(posed.CellPoint(edge->x));
+            const int end = Weld(posed.CellPoint(edge->y));
             strip_.AddEdge(start, end);
         }
     }
 
     int Weld(float3 cellPoint) {
         const float4 ts = ModuleBuilder::GetTs(cellPoint);
-        float3 point =
-            square_->node().TransformPoint(ModuleBuilder::MultiplyPoint(*square_, ts, cellPoint));
-        point.y = 0;
+        const float3 bent = ModuleBuilder::MultiplyPoint(*square_, ts, cellPoint);
+        const float3 point = Qz::Utils::ExtraMath::SetY(square_->node().TransformPoint(bent), 0);
 
         const auto [entry, isNew] = looseEnds_.try_emplace(WeldKey(point));
         if (isNew) return entry->second = strip_.AddPair(point, glm::dot(cornerCoverage_, ts));

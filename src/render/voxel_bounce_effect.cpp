@@ -42,8 +42,15 @@ void VoxelBounceEffect::OnStart() {
 }
 
 void VoxelBounceEffect::Begin() {
+    open_ = true;
     pending_.Clear();
     Shader::globals().Set("_VoxelBounceTime", Time::time());
+}
+
+void VoxelBounceEffect::End() {
+    open_ = false;
+    count = 0;
+    voxelBounceMesh->Clear();
 }
 
 void VoxelBounceEffect::VoxelAdded(const Voxel& voxel, const Graphs::Corner& corner) {
@@ -66,6 +73,7 @@ void VoxelBounceEffect::AppendBuffer(CommandBuffer& buffer) {
 }
 
 void VoxelBounceEffect::AddVoxel(const Voxel& voxel, const Graphs::Corner& corner, bool rises) {
+    if (!open_) return;
     const float3 center = voxel.node().position();
     const float push = rises ? 0.5f : -0.5f;
     AddFan(pending_, center, corner.blitVerts, push, rises ? 0 : 1);

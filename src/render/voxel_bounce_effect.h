@@ -26,6 +26,9 @@ public:
     void OnStart();
     // Opens a new pulse.
     void Begin();
+    // Drops the pulse, and ignores changes until the next one opens. For a load, whose blocks
+    // nobody sees arrive, and whose fans would pile up from town to town.
+    void End();
     void VoxelAdded(const Voxel& voxel, const Graphs::Corner& corner);
     void VoxelPainted(const Voxel& voxel, const Graphs::Corner& corner);
     void VoxelRemoved(const Voxel& voxel, const Graphs::Corner& corner);
@@ -37,6 +40,7 @@ private:
     void MaybeExecute();
 
     MaterialPtr material;
+    bool open_ = false;
     MeshData pending_;
     int count = 0;  // of changes since the mesh was last filled
 };

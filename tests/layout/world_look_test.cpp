@@ -158,6 +158,8 @@ TEST_F(WorldLookTest, OnlyTheBlocksOwnSurfacesTakeItsColour) {
         EXPECT_GT(red.r, red.b + 0.2f);
         EXPECT_GT(blue.b, blue.r + 0.1f);
     }
+    // On a garland, v = 0 is the dark string.
+    EXPECT_LT(Lightness(paint(materials.flags, Surface::LightGrey, VoxelType::Red)), 0.45f);
     EXPECT_EQ(paint(materials.prop, Surface::Brown, VoxelType::Red),
               paint(materials.prop, Surface::Brown, VoxelType::Blue));
 }

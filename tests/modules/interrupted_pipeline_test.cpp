@@ -1,12 +1,12 @@
 // Random edits, undos and loads, each of which falls into the work that the ones before it began.
 #include <random>
-#include <set>
 
 #include "content/modules/library.h"
 #include "graph/graph.h"
 #include "modules/abstract_library.h"
 #include "modules/wave_function_collapse.h"
 #include "support/graph_invariants.h"
+#include "support/placed_props.h"
 #include "support/solved_town.h"
 #include "support/test_world.h"
 #include "world/maker.h"
@@ -30,12 +30,18 @@ public:
         }
     }
 
-    std::set<State> stagesInterrupted;
+    // A load passes through every stage.
+    void InterruptALoadAt(State stage) {
+        world().Load(RandomTown());
+        RunTo(stage);
+        ASSERT_EQ(world().state, stage);
+        while (!Change()) {
+        }
+    }
 
     void RunBurst() {
         for (int changes = 1 + Below(8); changes > 0; --changes) {
-            const State stage = world().state;
-            if (Change()) stagesInterrupted.insert(stage);
+            Change();
             RunPartWay();
         }
         Settle();
@@ -95,8 +101,7 @@ private:
 
     void RunPartWay() {
         const State stage = PickStage();
-        const float budget = std::exchange(world().milliseconds, 1e9f);
-        while (world().state < stage) Step();
+        RunTo(stage);
         if (stage == State::WaveFunctionCollapse || stage == State::WaveFunctionCollapseDecor) {
             for (int steps = Below(1 << Below(10)); steps > 0 && world().state == stage; --steps) {
                 Step();
@@ -104,20 +109,26 @@ private:
         } else if (Below(2) == 0) {
             RunShortFrame();
         }
-        world().milliseconds = budget;
     }
 
-    // With a frame ending now and then.
+    void RunTo(State stage) {
+        while (world().state < stage) Step();
+    }
+
+    // In all the time it needs, with a frame ending now and then.
     void Step() {
+        const float budget = std::exchange(world().milliseconds, 1e9f);
         world().Iterate();
+        world().milliseconds = budget;
         if (Below(16) == 0) world().waveFunctionCollapse->LaterUpdate();
     }
 
     // Time runs out within a stage's own loop.
     void RunShortFrame() {
         const double usual = std::exchange(clock().secondsPerReading, 1e-3);
-        world().milliseconds = static_cast<float>(3 + Below(6));
+        const float budget = std::exchange(world().milliseconds, static_cast<float>(3 + Below(6)));
         world().Update();
+        world().milliseconds = budget;
         clock().secondsPerReading = usual;
     }
 
@@ -129,12 +140,16 @@ private:
 void ExpectEveryBurstToEndSoundly(const LibraryBuilder& buildLibrary, unsigned seed, int bursts) {
     Meddler meddler(buildLibrary, seed);
     for (int burst = 0; burst < bursts; ++burst) {
+        // Chance would leave out some stages. DoNothing only comes before the first load.
+        if (burst + 1 < kStageCount) meddler.InterruptALoadAt(static_cast<State>(burst + 1));
         meddler.RunBurst();
         ASSERT_TRUE(IsSound(meddler.graph())) << "seed " << seed << ", burst " << burst;
         ASSERT_TRUE(IsSolvedSoundly(meddler.world())) << "seed " << seed << ", burst " << burst;
+        ASSERT_TRUE(ArePropsSound(meddler.world())) << "seed " << seed << ", burst " << burst;
     }
-    // All but DoNothing, which only comes before the first load.
-    EXPECT_EQ(meddler.stagesInterrupted.size(), kStageCount - 1u);
+    meddler.world().maker->Clear();
+    meddler.Settle();
+    EXPECT_TRUE(AreAllPropsPutAway(meddler.world()));
 }
 
 // More seeds: --gtest_shuffle --gtest_repeat=N.

@@ -119,8 +119,9 @@ TEST_F(ModuleBuilderTest, BendsAndColorsAMeshInEveryPose) {
         for (const int meshPose : {0, 1, 4}) {
             SCOPED_TRACE(fmt::format("pose {}, mesh pose {}", pose, meshPose));
             const MeshData& data = DataOf(Show(qube, {mesh}, pose, meshPose));
-            const int corner = ModuleMath::orientations[pose].cornerTransform1
-                                   [ModuleMath::orientations[meshPose].cornerTransform1[4]];
+            const int corner =
+                ModuleMath::orientations[pose]
+                    .cornerTransform1[ModuleMath::orientations[meshPose].cornerTransform1[4]];
             const float3 wanted = square().c[corner - 4]->node().position() + kUp * 2.4f;
             EXPECT_LT(glm::distance(qube.node().TransformPoint(data.positions[0]), wanted), 1e-4f);
             EXPECT_GT(Facing(data, 0).y, 0.99f);
@@ -215,7 +216,8 @@ TEST_F(ModuleBuilderTest, RebuildsOnlyThePiecesThatChange) {
     const auto a = AddDecor({}), b = AddDecor({}), c = AddDecor({});
     Show(qube, {});
     ShowDecors(qube, {a, b, c});
-    const Node &main = qube.node().child(0), &ofA = qube.node().child(1), &ofC = qube.node().child(3);
+    const Node &main = qube.node().child(0), &ofA = qube.node().child(1),
+               &ofC = qube.node().child(3);
     while (builder.Iterate()) {
     }
 

@@ -33,7 +33,8 @@ TEST(Orientations, MapCornersAndSidesAsTheyMovePoints) {
                                        {-127, 0, 0}, {0, -127, 0}, {0, 127, 0}};
     for (const Orientation& o : orientations) {
         for (int corner = 0; corner < 8; ++corner) {
-            EXPECT_EQ(o.MultiplyPoint(CornerPoint(corner)), CornerPoint(o.cornerTransform1[corner]));
+            EXPECT_EQ(o.MultiplyPoint(CornerPoint(corner)),
+                      CornerPoint(o.cornerTransform1[corner]));
             EXPECT_EQ(o.cornerTransform0[o.cornerTransform1[corner]], corner);
         }
         for (int side = 0; side < 6; ++side) {
@@ -92,6 +93,8 @@ TEST(OrientedModule, KeepsItsMarksWhenTurned) {
     decor.SetOrientation(2);
     EXPECT_EQ(decor, OrientedModule::OfDecor(4, 2));
     EXPECT_NE(decor, OrientedModule::Of(4, 2));
+    EXPECT_FALSE(decor.isEmpty());
+    EXPECT_TRUE(OrientedModule::empty.isEmpty());
     EXPECT_NE(OrientedModule::empty, OrientedModule::Of(0));
 }
 

@@ -38,7 +38,8 @@ struct Solver : testing::Test, TestWorld {
     // The vertices that share a quad with it.
     std::vector<int2> RingAround(int2 hexPos) {
         std::vector<int2> ring;
-        for (const auto& corners : QuadsAround(hexPos)) ring.insert(ring.end(), {corners[1], corners[2]});
+        for (const auto& corners : QuadsAround(hexPos))
+            ring.insert(ring.end(), {corners[1], corners[2]});
         return ring;
     }
 

@@ -147,5 +147,13 @@ TEST(VoxelBounceEffect, APulseWithoutChangesKeepsTheFormerFans) {
     EXPECT_EQ(bounce.voxelBounceMesh->data().triangles.size(), 2 * 6 * 3u);
 }
 
+TEST(VoxelBounceEffect, ALoadLeavesNoFansBehind) {
+    TestWorld test;
+    test.Add(kOrigin, 0);
+    test.Settle();
+    test.Load({.corners = {{9, 0, 2}}, .voxels = {{15, 0}, {1, 1}}});
+    EXPECT_EQ(test.world().voxelBounceEffect->voxelBounceMesh->data().vertexCount(), 0);
+}
+
 }  // namespace
 }  // namespace Vellmark

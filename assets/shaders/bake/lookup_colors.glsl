@@ -2,14 +2,9 @@
 uniform sampler2D _MainTex;
 uniform sampler2D _MaterialTex;
 
-varying vec2 vUv;
+#include "engine/whole_target.glsl"
 
-#ifdef VERTEX
-void main() {
-    vUv = aUv0;
-    gl_Position = vec4(aPosition, 1.0);
-}
-#else
+#ifndef VERTEX
 void main() {
     vec4 code = texture(_MainTex, vUv);
     vec3 color = texelFetch(_MaterialTex, ivec2(code.r * 16.0, 1), 0).rgb;

@@ -6,14 +6,9 @@
 uniform sampler2D _MainTex;
 uniform vec4 _MainTexel;
 
-varying vec2 vUv;
+#include "engine/whole_target.glsl"
 
-#ifdef VERTEX
-void main() {
-    vUv = aUv0;
-    gl_Position = vec4(aPosition, 1.0);
-}
-#else
+#ifndef VERTEX
 const float kReach = 0.75;
 
 float Open(vec2 uv) {

@@ -1,13 +1,8 @@
 uniform sampler2D _MainTex;
 
-varying vec2 vUv;
+#include "engine/whole_target.glsl"
 
-#ifdef VERTEX
-void main() {
-    vUv = aUv0;
-    gl_Position = vec4(aPosition, 1.0);
-}
-#else
+#ifndef VERTEX
 void main() {
     fragColor = texture(_MainTex, vUv);
 }

@@ -6,7 +6,8 @@ const vec3 kHazeColor = vec3(0.865, 0.905, 0.895);
 #ifdef VERTEX
 // The way from the camera through a point of the screen, one unit deep.
 vec3 ViewRay(vec2 screen) {
-    return vec3(screen / vec2(_Projection[0][0], _Projection[1][1]), 1.0) * mat3(_View);
+    vec2 offAxis = screen - _Projection[2].xy;
+    return vec3(offAxis / vec2(_Projection[0][0], _Projection[1][1]), 1.0) * mat3(_View);
 }
 
 // Even a camera on the water sees some of it.
@@ -22,8 +23,9 @@ float HorizonRow() {
     return clamp((-EyeHeight() / farthest - middle) / perRow, -1.0, 1.0);
 }
 
-// The haze is warmer towards the sun.
+// The haze is warmer towards the sun, but not far down the sea, which would turn it muddy.
 vec3 Haze(vec3 direction, vec3 sun) {
-    return kHazeColor + vec3(0.11, 0.025, -0.04) * dot(direction.xz, sun.xz);
+    float warmth = mix(-0.6, dot(direction.xz, sun.xz), exp(7.0 * min(direction.y, 0.0)));
+    return kHazeColor + vec3(0.11, 0.025, -0.04) * warmth;
 }
 #endif

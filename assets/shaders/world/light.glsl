@@ -26,7 +26,7 @@ vec3 Ambient(vec3 normal) {
     float sideways = normal.x * _SunDirection.z - normal.z * _SunDirection.x;
     // Like an eye, the picture opens up when it turns to the town's shaded side.
     float backlit = max((mat3(_View) * vec3(_SunDirection.x, 0.0, _SunDirection.z)).z + 0.3, 0.0);
-    float strength = 1.0 - 0.08 * sideways + 0.11 * backlit;
+    float strength = 1.0 - 0.13 * sideways + 0.1 * backlit * (1.0 - 0.8 * normal.y);
     return mix(kSeaLight, kSkyLight, 0.6 + 0.4 * normal.y) * strength;
 }
 
@@ -66,5 +66,7 @@ float OpennessAt(vec3 probe) {
     float slice = floor(level);
     vec4 open = textureLod(_AoTex, AtlasUv(probe.xz, slice), 0.0);
     vec2 closed = 1.0 - mix(open.rb, open.ga, level - slice);
-    return (1.0 - min(closed.x * (0.2 + 1.7 * closed.x), 0.62)) * (1.0 - 0.36 * closed.y);
+    // On a bent grid the probe of a free wall may graze the wall's own block.
+    float near = max(closed.x - 0.04, 0.0);
+    return (1.0 - min(near * (0.7 + 1.5 * near), 0.66)) * (1.0 - 0.36 * closed.y);
 }

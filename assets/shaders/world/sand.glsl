@@ -14,8 +14,8 @@ void main() {
 #else
 uniform sampler2D _PatternTex;
 
-const vec3 kDrySand = vec3(0.87, 0.81, 0.67);
-const vec3 kWetSand = vec3(0.74, 0.71, 0.57);
+const vec3 kDrySand = vec3(0.89, 0.81, 0.68);
+const vec3 kWetSand = vec3(0.78, 0.71, 0.59);
 
 void main() {
     float grain = texture(_PatternTex, vPlace.xz * 0.8).r - 0.5;

@@ -1,6 +1,7 @@
 // Houses and props.
 //   TWO_SIDED  lit on whichever side is seen
 //   STIRRED    moved by the wind
+//   AFLOAT     does not bounce with the town, nor grow weed
 #include "world/light.glsl"
 
 varying vec4 vPlace;  // at rest, and `along`
@@ -71,7 +72,9 @@ void main() {
 #ifdef STIRRED
     world = Stirred(world, normal, 0.015);
 #endif
+#ifndef AFLOAT
     world = Bounced(world);
+#endif
     gl_Position = _ViewProjection * vec4(world, 1.0);
 }
 #else
@@ -83,7 +86,11 @@ const vec3 kWeedColor = vec3(0.56, 0.68, 0.56);
 vec3 Albedo() {
     vec2 uv = vec2(dot(vPlace, vPatternU), dot(vPlace, vPatternV));
     float pattern = dot(texture(_PatternTex, uv) - 0.5, vPatternWeights);
+#ifdef AFLOAT
+    float damp = 0.0;
+#else
     float damp = 1.0 - smoothstep(0.12, 0.4, vPlace.y + 0.5 * pattern);
+#endif
     return vColor.rgb * (1.0 + pattern * vec3(1.0, 1.05, 0.95)) * mix(vec3(1.0), kWeedColor, damp);
 }
 

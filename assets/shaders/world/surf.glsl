@@ -42,7 +42,7 @@ void main() {
     float foam = clamp(max(0.8 * rolling, 0.85 * lapping), 0.0, 1.0);
 
     vec3 up = vec3(0.0, 1.0, 0.0);
-    vec3 light = Lit(vec3(1.0), up, 0.2 + 0.8 * SunlitAt(ShadowCoord(vPlace, up)), 1.0);
+    vec3 light = Lit(vec3(1.0), up, 0.4 + 0.6 * SunlitAt(ShadowCoord(vPlace, up)), 1.0);
     vec4 shallows = vec4(kShallowColor * light, 1.0) * (0.6 * near * near);
     fragColor = mix(shallows, vec4(kFoamColor * light, 1.0), foam);
 }

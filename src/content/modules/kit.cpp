@@ -102,7 +102,7 @@ void Kit::Sweep(Profile profile, Path path) {
     }
 }
 
-void Kit::Sweep(Profile profile, Station from, Station to) {
+void Kit::Sweep(Profile profile, const Station& from, const Station& to) {
     Sweep(profile, std::array{from, to});
 }
 

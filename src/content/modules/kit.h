@@ -76,7 +76,7 @@ public:
     void Ceiling(float y, Surface surface);
 
     void Sweep(Profile profile, Path path);
-    void Sweep(Profile profile, Station from, Station to);
+    void Sweep(Profile profile, const Station& from, const Station& to);
     // Closes a profile in the plane at `z`, facing +z or -z. It fans out from the first knot.
     void Cap(Profile profile, float z, float facing, Surface surface);
     // A closed piece: the profile from `fromZ` to `toZ`, with both its caps.

@@ -11,9 +11,9 @@ constexpr float kStepHeight = 0.055f;
 constexpr float kFrameOut = 0.032f, kLeafOut = kFrameOut + kCoat, kDetailOut = kLeafOut + kCoat;
 constexpr float kHalfWidth = 0.14f, kTop = 0.58f;
 
-// A door keeps others this far off along its wall, and reaches into its house to do the same for
-// the side walls.
-constexpr float kFrontReach = 1, kHouseDepth = 0.45f;
+// A door keeps others off along its wall and round the nearest corners. Its claim is deep enough
+// for a wavy front, but leaves the back of the house alone.
+constexpr float kFrontReach = 1, kFrontDepth = 0.13f;
 constexpr float kShelfHeight = 0.05f;
 
 // Returns the leaf.
@@ -90,8 +90,8 @@ Prop* Door(const WorldMaterials& materials, int family) {
     door.OnlyFor(family).Show(kit).Fit();
     door.Claim(Layer::InWall, {0, 0, -0.06f}, {0.02f, 0.5f, 0.06f});
     door.Claim(Layer::Step, {0, 0, -0.15f}, {0.28f, 0.5f, 0.15f});
-    door.Claim(Layer::Door, {-kHouseDepth, shelf, -kFrontReach},
-               {0, shelf + kShelfHeight / 2, kFrontReach});
+    door.Claim(Layer::Door, {-kFrontDepth, shelf, -kFrontReach},
+               {kFrontDepth, shelf + kShelfHeight / 2, kFrontReach});
     AddDoorLamp(door);
     return door.prop();
 }

@@ -35,7 +35,7 @@ struct Furnishing::Stock {
     Choice portholes = ByFamily(Porthole);
     Choice flowerBoxes{FlowerBox(m, Red), FlowerBox(m, Pink)};
     Choice balconies{Balcony(m)};
-    Choice awnings{Awning(m)};
+    Choice awnings = ByFamily(Awning);
     Choice springers{Springer(m)};
     Choice doors = ByFamily(Door);
     Choice garlandHooks{GarlandHook(m)};
@@ -45,7 +45,7 @@ struct Furnishing::Stock {
     Choice finials{Finial(m)};
     Choice perches{Perch(m, Layer::Self)};
     Choice seamPerches{Perch(m, Layer::Object)};
-    Choice cats{Cat(m, Black, Chance(0.008f)), Cat(m, Orange, Chance(0.008f))};
+    Choice cats{Cat(m, Black, Chance(0.005f)), Cat(m, Orange, Chance(0.005f))};
 
     Choice byWalls{Bench(m, Chance(0.1f)), Barrels(m), Crates(m), FlowerPots(m, Chance(0.1f)),
                    BayTree(m, Chance(0.08f))};
@@ -55,13 +55,15 @@ struct Furnishing::Stock {
     Choice seaBenches{Bench(m, Chance(0.07f))};
     Choice mooringPosts{MooringPost(m)};
     Choice lifeRings{LifeRing(m)};
-    Choice boats{RowingBoat(m, Red), RowingBoat(m, Teal)};
+    Choice boats{RowingBoat(m, Red), RowingBoat(m, Navy)};
 
     Choice parasols{Parasol(m, Teal, Chance(0.09f)), Parasol(m, Orange, Chance(0.09f))};
-    Choice byParapets{FlowerPots(m, Chance(0.07f)), BayTree(m, Chance(0.09f))};
+    Choice byParapets{FlowerPots(m, Chance(0.14f)), BayTree(m, Chance(0.12f)),
+                      Bench(m, Chance(0.05f))};
 
-    Choice trees{FruitTree(m), Cypress(m)};
-    Choice shrubs{Shrub(m)};
+    Choice trees{FruitTree(m), CherryTree(m), Cypress(m)};
+    Choice onLawns{Shrub(m, White), Shrub(m, Violet), Shrub(m, Yellow),
+                   FlowerBorder(m, Red, Orange, Chance(0.08f)), Bench(m, Chance(0.025f))};
     Choice warmBorders{FlowerBorder(m, Red, Yellow, kAlways)};
     Choice coolBorders{FlowerBorder(m, Pink, Violet, kAlways)};
 };
@@ -75,7 +77,9 @@ constexpr float kBayZ = -70;
 constexpr float kWindowY = 118;
 constexpr float kGroundWindowY = 96;
 constexpr float kHighWindowY = kHalf;
-constexpr float kHookZ = -24;
+
+// Birds like to sit side by side, a little more than their own length apart.
+constexpr float kPerchRow[]{-97, -37};
 
 // A door would rather open onto a street than a terrace, and onto that than the water.
 constexpr int kStreetDoor = 2, kTerraceDoor = 1;
@@ -104,8 +108,8 @@ public:
         Add(props, {0, y, z}, kRight, kUp, CornerOf(block), prioAdd);
     }
 
-    void Hook(const Choice& hooks, Block block, float y) const {
-        Add(hooks, {0, y, kHookZ}, kBack, kUp, CornerOf(block), 0);
+    void Hook(const Choice& hooks, Block block, float y, float z) const {
+        Add(hooks, {0, y, z}, kBack, kUp, CornerOf(block), 0);
     }
 
     void Perch(const Choice& perches, float3 position, float3 facing = kRight) const {
@@ -136,6 +140,11 @@ private:
     BaseModule& piece_;
     const Orientation& orientation_;
 };
+
+// Whether what stands at the cell's centre is for this octant to place, and has room there.
+bool HasCentre(const Spot& spot, const Octant& octant) {
+    return !spot.mirrored() && octant.post() == Post::None;
+}
 
 bool RoofRisesAgainstWall(const Octant& octant) {
     const Octant roof = octant.facing();
@@ -171,31 +180,43 @@ void AddDoors(const Stock& stock, const Spot& spot, const Octant& octant) {
     if (octant.own() == Column::Solid) mount(kCopingY, 0);
 }
 
-void AddHooks(const Stock& stock, const Spot& spot, const Octant& octant) {
+void KeepClearOfArches(const Stock& stock, const Spot& spot, const Octant& octant) {
     if (HasVault(octant)) spot.Stand(stock.springers, {0, kSpringY, kBayZ}, kBack);
+}
+
+void AddHooks(const Stock& stock, const Spot& spot, const Octant& octant) {
     if (!HasLowerWall(octant) || octant.ahead() != Column::Open || HasLower(octant.across()))
         return;
-    if (HasUpperWall(octant)) {
-        spot.Hook(stock.laundryHooks, Block::Upper, 20);
-    } else {
-        spot.Hook(stock.garlandHooks, Block::Lower, kCorniceY - 4);
-    }
+    constexpr float kUnderCornice = kCorniceY - 4;
+    const bool topStorey = !HasUpperWall(octant);
+    if (topStorey || spot.mirrored())
+        spot.Hook(stock.garlandHooks, Block::Lower, kUnderCornice, -24);
+    if (!spot.mirrored())
+        spot.Hook(stock.laundryHooks, Block::Lower, topStorey ? kUnderCornice : 0, -116);
+}
+
+float3 OnSlope(float x, float z) {
+    return {x, -x * kApexY / kHalf, z};
 }
 
 void FurnishRoof(const Stock& stock, const Spot& spot, const Octant& octant) {
     if (!HasTiles(octant)) return;
     if (HasEave(octant) && octant.ahead() == Column::Open) {
-        for (const float z : {-98.0f, -36.0f})
-            spot.Perch(stock.perches, {kEaveOut - 6, kEaveY + 4, z});
+        for (const float z : kPerchRow) spot.Perch(stock.perches, {kEaveOut - 6, kEaveY + 4, z});
     }
-    if (octant.cover() == Cover::LeanTo) return;
+    if (octant.cover() == Cover::LeanTo) {
+        if (octant.levelAhead()) return;
+        const float y = kLeanToRise * (octant.climbs() ? 1.5f : 0.5f);
+        return spot.Perch(stock.perches, {-kHalf / 2, y, -96}, octant.climbs() ? kBack : kRight);
+    }
     if (octant.levelAhead()) {
         // The ridge is a seam, and the cell beyond offers the same.
-        spot.Perch(stock.seamPerches, {spot.mirrored() ? -98 : -36, kRidgeY, -kHalf}, kForward);
+        for (const float x : kPerchRow)
+            spot.Perch(stock.seamPerches, {x, kRidgeY, -kHalf}, kForward);
         spot.Stand(stock.cats, {-67, kRidgeY, -kHalf}, kForward);
     } else {
-        constexpr float kChimneyX = -72;
-        spot.Stand(stock.chimneys, {kChimneyX, -kChimneyX * kApexY / kHalf, -102});
+        spot.Stand(stock.chimneys, OnSlope(-72, -102));
+        spot.Perch(stock.perches, OnSlope(-28, -72));
     }
     if (octant.cover() == Cover::Peak && !spot.mirrored()) {
         spot.Stand(stock.finials, {-kHalf, kRidgeY, -kHalf});
@@ -206,8 +227,8 @@ void FurnishTerrace(const Stock& stock, const Spot& spot, const Octant& octant) 
     if (octant.cover() != Cover::Terrace) return;
     if (!spot.mirrored()) spot.Stand(stock.parasols, {-kHalf, 0, -kHalf});
     if (!HasParapet(octant)) return;
-    spot.Perch(stock.perches, {-5, kParapetY, kBayZ});
-    spot.Stand(stock.byParapets, {-kParapetWidth - 22, 0, -80});
+    for (const float z : kPerchRow) spot.Perch(stock.perches, {-5, kParapetY, z});
+    spot.Stand(stock.byParapets, {-kParapetWidth - 22, 0, -80}, kBack);
 }
 
 void FurnishGarden(const Stock& stock, const Spot& spot, const Octant& octant) {
@@ -217,43 +238,40 @@ void FurnishGarden(const Stock& stock, const Spot& spot, const Octant& octant) {
         spot.Stand(spot.mirrored() ? stock.warmBorders : stock.coolBorders,
                    {-kPathWidth - 17, kPavementY, -90});
     } else if (octant.beside() != Column::Solid && !spot.mirrored()) {
-        spot.Stand(stock.shrubs, {-50, kPavementY, -50});
+        spot.Stand(stock.onLawns, {-50, kPavementY, -50});
     }
 }
 
 void FurnishStreet(const Stock& stock, const Spot& spot, const Octant& octant) {
-    if (!octant.isPavement()) return;
-    const bool centreFree = octant.post() == Post::None && !spot.mirrored();
-    if (octant.ahead() == Column::Solid) {
-        if (centreFree && octant.across() == Column::Solid && octant.beside() == Column::Top) {
-            spot.Stand(stock.climbers, {0, kPavementY, 0}, kBack);
-        }
-        if (octant.cover() == Cover::Lawn) return;
-        spot.Stand(stock.byWalls, {-26, kPavementY, kBayZ - 6}, kBack);
-        spot.Stand(stock.cats, {-30, kPavementY, kBayZ}, kBack);
+    if (!octant.isPavement() || octant.ahead() != Column::Solid) return;
+    if (HasCentre(spot, octant) && octant.across() == Column::Solid &&
+        octant.beside() == Column::Top) {
+        spot.Stand(stock.climbers, {0, kPavementY, 0}, kBack);
     }
+    if (octant.cover() == Cover::Lawn) return;
+    spot.Stand(stock.byWalls, {-26, kPavementY, kBayZ - 6}, kBack);
+    spot.Stand(stock.cats, {-30, kPavementY, kBayZ}, kBack);
 }
 
 void FurnishQuayEdge(const Stock& stock, const Spot& spot, const Octant& octant) {
     if (!octant.isPavement() || !HasQuayEdge(octant)) return;
     if (octant.railed()) {
-        for (const float z : {-96.0f, -38.0f})
-            spot.Perch(stock.perches, {kRailingOut, kRailingY, z});
+        for (const float z : kPerchRow) spot.Perch(stock.perches, {kRailingOut, kRailingY, z});
         spot.Stand(stock.lifeRings, {kRailingOut, kRailingY, kBayZ});
     } else {
         spot.Perch(stock.perches, {kCopingOut / 2, kCopingY, -100});
         spot.Stand(stock.mooringPosts, {kCopingOut / 2, kCopingY, -48});
     }
     spot.Stand(stock.seaBenches, {-34, kPavementY, -80});
-    if (octant.post() == Post::None && !spot.mirrored() && octant.beside() != Column::Solid) {
+    if (HasCentre(spot, octant) && octant.beside() != Column::Solid) {
         spot.Stand(stock.streetLamps, {-14, kPavementY, -20});
     }
 }
 
 void MoorBoats(const Stock& stock, const Spot& spot, const Octant& octant) {
-    if (octant.stratum() != Stratum::Sea || spot.mirrored()) return;
-    if (HasQuayEdge(octant) && HasQuayEdge(octant.straightOn()) && octant.post() == Post::None) {
-        spot.Stand(stock.boats, {kQuayWallOut + 58, kWaterY, 0});
+    if (octant.stratum() != Stratum::Sea || !HasCentre(spot, octant)) return;
+    if (HasQuayEdge(octant) && HasQuayEdge(octant.straightOn())) {
+        spot.Stand(stock.boats, {kHalf, kWaterY, 0});
     }
 }
 
@@ -286,8 +304,9 @@ void Furnishing::Furnish(Module& module, const Plan& plan) const {
     for (int turn = 0; turn < ModuleMath::uprightOrientationCount; ++turn) {
         const Octant octant(plan, turn);
         const Spot spot(module, turn);
-        for (const auto furnish : {AddWindows, AddDoors, AddHooks, FurnishRoof, FurnishTerrace,
-                                   FurnishGarden, FurnishStreet, FurnishQuayEdge, MoorBoats}) {
+        for (const auto furnish :
+             {AddWindows, AddDoors, KeepClearOfArches, AddHooks, FurnishRoof, FurnishTerrace,
+              FurnishGarden, FurnishStreet, FurnishQuayEdge, MoorBoats}) {
             furnish(*stock_, spot, octant);
         }
         if (HasGable(octant) && octant.cover() == Cover::Plain) {

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/materials.h"
 #include "content/props/templates.h"
 
 namespace Vellmark::Furniture {
@@ -17,7 +18,9 @@ constexpr Rib kRibs[]{{-0.28f, 0.08f, 0.1f},
                       {-0.1f, 0.125f, 0.085f},
                       {0.12f, 0.115f, 0.09f},
                       {0.32f, 0.004f, 0.125f}};
-constexpr float kBoardsY = 0.015f;
+constexpr float kBoardsY = 0.03f;
+// From the placement, which cannot leave its cell, to where the sand ends.
+constexpr float3 kMooring{0.12f, 0.02f, 0};
 
 // One side of it: from under the water, over the gunwale, and down to the middle of the boards.
 std::array<float3, 6> Section(const Rib& rib, float side) {
@@ -52,15 +55,15 @@ void AddTransom(MeshKit& kit, Surface paint) {
 }  // namespace
 
 Prop* MooringPost(const WorldMaterials& materials) {
-    constexpr float kTop = 0.17f;
+    constexpr float kTop = 0.15f;
     MeshKit kit;
     kit.Lathe({}, 6,
-              {{0.038f, 0, DarkWood},
-               {0.044f, 0.06f, Cloth},
-               {0.044f, 0.09f, DarkWood},
-               {0.036f, kTop - 0.01f, Wood},
+              {{0.04f, 0, Iron},
+               {0.024f, 0.03f, Iron},
+               {0.022f, kTop - 0.05f, Iron},
+               {0.044f, kTop - 0.025f, Iron},
                {0, kTop}});
-    return TemplatePart(materials, "Mooring post", Chance(0.4f))
+    return TemplatePart(materials, "Mooring post", Chance(0.33f))
         .Show(kit)
         .Occupy(0.04f, kTop)
         .Vary(0.12f, 0)
@@ -86,6 +89,7 @@ Prop* LifeRing(const WorldMaterials& materials) {
 // Its origin is on the water line, and it lies along z.
 Prop* RowingBoat(const WorldMaterials& materials, Surface paint) {
     MeshKit kit;
+    kit.SetFrame(Translation(kMooring));
     for (const float side : {-1.0f, 1.0f}) AddHullSide(kit, side, paint);
     AddTransom(kit, paint);
     for (const float z : {-0.13f, 0.06f}) {
@@ -93,11 +97,11 @@ Prop* RowingBoat(const WorldMaterials& materials, Surface paint) {
                 MeshKit::kTop | MeshKit::kMinZ | MeshKit::kMaxZ);
     }
     kit.Rod({-0.04f, 0.075f, -0.2f}, {0.04f, 0.1f, 0.22f}, 0.009f, Cream);
-    return TemplatePart(materials, "Rowing boat", Chance(0.06f))
-        .Show(kit)
+    return TemplatePart(materials, "Rowing boat", Chance(0.07f))
+        .Show(kit, materials.afloat)
         .Claim(Layer::Object, {-0.35f, 0, -0.5f}, {0.35f, 0.1f, 0.5f})
         .Vary(0.1f, 9, {0.02f, 0, 0.1f})
-        .AddPerch({0, kRibs[0].sheer, kRibs[0].z})
+        .AddPerch(kMooring + float3(0, kRibs[0].sheer, kRibs[0].z))
         .prop();
 }
 

@@ -5,14 +5,15 @@
 namespace Vellmark::Furniture {
 namespace {
 
-constexpr int kArchSteps = 4;
+// An arch has the fewer corners the narrower it is.
+constexpr float kWideArch = 0.1f;
 constexpr float kBarHalfWidth = 0.008f;
 
 // Up one side and down the other.
 std::vector<float3> Outline(float x, const Opening& opening, float z) {
     const float half = opening.halfWidth;
     std::vector<float3> outline{{x, opening.bottom, z - half}};
-    const int steps = opening.arched ? kArchSteps : 1;
+    const int steps = !opening.arched ? 1 : half > kWideArch ? 6 : 4;
     const float rise = opening.arched ? half : 0;
     for (int step = 0; step <= steps; ++step) {
         const float angle = kPi * static_cast<float>(step) / static_cast<float>(steps);
@@ -53,7 +54,7 @@ void AddBars(MeshKit& kit, float x, const Opening& opening, int columns, int row
 
 void AddLedge(MeshKit& kit, float reach, const Opening& front, Surface surface) {
     kit.Box({0, front.bottom, -front.halfWidth}, {reach, front.top, front.halfWidth}, surface,
-            MeshKit::kTop | MeshKit::kMaxX);
+            MeshKit::kStanding & ~MeshKit::kMinX);
 }
 
 }  // namespace Vellmark::Furniture

@@ -24,7 +24,7 @@ void AddPanel(MeshKit& kit, float x, const Opening& opening, Surface surface, fl
 void AddSlab(MeshKit& kit, float x, const Opening& opening, Surface surface);
 // Glazing bars that divide the opening into panes.
 void AddBars(MeshKit& kit, float x, const Opening& opening, int columns, int rows, Surface surface);
-// A sill or a hood: only a top and a front, which is all that shows from above.
+// A sill or a hood, without the underside that is never seen.
 void AddLedge(MeshKit& kit, float reach, const Opening& front, Surface surface);
 
 }  // namespace Vellmark::Furniture

@@ -7,7 +7,7 @@ namespace {
 
 using enum Surface;
 
-constexpr float kFlowerRadius = 0.03f;
+constexpr float kFlowerRadius = 0.027f;
 
 // Spread evenly over the top of a ball, `depth` of the way down from its crown to its waist.
 float3 OnBall(float3 center, float3 radii, int index, int count, float depth) {
@@ -23,8 +23,8 @@ void AddFloweringBall(MeshKit& kit, TemplatePart& part, float3 center, float3 ra
     kit.Ball(center, radii, Foliage);
     for (int i = 0; i < flowers; ++i) {
         const float3 at = OnBall(center, radii, i, flowers, 0.8f);
-        AddFlower(kit, at, petals);
-        if (i < landings) part.AddBlossom(at + kUp * kFlowerRadius * 0.6f);
+        AddFlower(kit, at, at - center, petals);
+        if (i < landings) part.AddBlossom(at + kUp * 0.012f);
     }
 }
 
@@ -40,19 +40,33 @@ void AddTrunk(MeshKit& kit, float radius, float height) {
     kit.Lathe({}, 5, {{radius, 0, DarkWood}, {0.6f * radius, height}});
 }
 
-void AddCrown(MeshKit& kit, float3 center, Surface leaves) {
+void AddCrown(MeshKit& kit, float3 center, Surface leaves, Surface lower, Surface top) {
     kit.Ball(center, {0.22f, 0.2f, 0.22f}, leaves);
     kit.Ball(center + float3(0.12f, -0.07f, 0.09f), float3(0.15f), leaves);
-    kit.Ball(center + float3(-0.14f, -0.05f, 0.05f), float3(0.14f), Foliage);
-    kit.Ball(center + float3(0.02f, -0.06f, -0.14f), float3(0.14f), Foliage);
-    kit.Ball(center + float3(-0.02f, 0.13f, 0.02f), float3(0.14f), LightFoliage);
+    kit.Ball(center + float3(-0.14f, -0.05f, 0.05f), float3(0.14f), lower);
+    kit.Ball(center + float3(0.02f, -0.06f, -0.14f), float3(0.14f), lower);
+    kit.Ball(center + float3(-0.02f, 0.13f, 0.02f), float3(0.14f), top);
+}
+
+Prop* PlantInGarden(TemplatePart tree, MeshKit& kit) {
+    return tree.Show(kit).Occupy(0.06f, 0.7f).Vary(0.2f, 180, {0.05f, 0, 0.05f}).prop();
 }
 
 }  // namespace
 
-void AddFlower(MeshKit& kit, float3 center, Surface petals) {
-    kit.Lathe(center, 5,
-              {{kFlowerRadius, -0.3f * kFlowerRadius, petals}, {0, 0.6f * kFlowerRadius}});
+void AddFlower(MeshKit& kit, float3 center, float3 facing, Surface petals) {
+    const quaternion turn = LookRotation(facing);
+    const auto addDisc = [&](int corners, float radius, float out, Surface surface) {
+        std::vector<float3> outline;
+        for (int i = 0; i < corners; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(corners);
+            outline.push_back(
+                center + turn * float3(radius * std::sin(angle), radius * std::cos(angle), out));
+        }
+        kit.Face(outline, facing, surface);
+    };
+    addDisc(6, kFlowerRadius, 0.006f, petals);
+    addDisc(3, 0.4f * kFlowerRadius, 0.01f, petals == Yellow ? Orange : Yellow);
 }
 
 Prop* FlowerPots(const WorldMaterials& materials, float priority) {
@@ -60,7 +74,7 @@ Prop* FlowerPots(const WorldMaterials& materials, float priority) {
     MeshKit kit;
     const auto addPlant = [&](float3 foot, float radius, Surface petals) {
         const float3 center = foot + kUp * (AddPot(kit, foot, radius) + 0.6f * radius);
-        AddFloweringBall(kit, pots, center, float3(1.25f * radius), petals, 3, 1);
+        AddFloweringBall(kit, pots, center, float3(1.25f * radius), petals, 5, 1);
     };
     addPlant({0, 0, -0.06f}, 0.055f, Red);
     addPlant({0.015f, 0, 0.07f}, 0.04f, Yellow);
@@ -80,22 +94,22 @@ Prop* BayTree(const WorldMaterials& materials, float priority) {
 }
 
 Prop* ClimbingRose(const WorldMaterials& materials) {
-    // The middle of each clump of leaves, and its size.
-    constexpr float4 kClumps[]{{0.02f, 0.1f, 0, 0.1f},
-                               {0.01f, 0.29f, 0.025f, 0.11f},
-                               {0.01f, 0.49f, -0.02f, 0.1f},
-                               {0.01f, 0.67f, 0.04f, 0.12f}};
+    // Each clump of leaves: how high, how far along the wall, and how large.
+    constexpr float3 kClumps[]{{0.2f, -0.02f, 0.065f},   {0.32f, 0.02f, 0.085f},
+                               {0.46f, -0.025f, 0.095f}, {0.6f, 0.02f, 0.11f},
+                               {0.72f, -0.075f, 0.1f},   {0.75f, 0.1f, 0.09f}};
     TemplatePart rose(materials, "Climbing rose", Chance(0.14f));
     MeshKit kit;
+    kit.Rod({0.04f, 0, 0.015f}, {0.015f, 0.24f, -0.02f}, 0.012f, DarkWood);
     float side = 1;
-    for (const float4& clump : kClumps) {
-        const float3 center(clump), radii = clump.w * float3(0.5f, 1.3f, 0.9f);
-        kit.Ball(center, radii, side > 0 ? DarkFoliage : Foliage);
-        AddFlower(kit, center + radii * float3(0.8f, 0.4f, 0.3f * side), Pink);
-        AddFlower(kit, center + radii * float3(0.9f, -0.2f, -0.4f * side), Pink);
+    for (const float3& clump : kClumps) {
+        const float3 center(0.005f, clump.x, clump.y), radii = clump.z * float3(0.5f, 1.2f, 1);
+        kit.Ball(center, radii, Foliage);
+        AddFlower(kit, center + radii * float3(0.85f, 0.4f, 0.3f * side), {1, 0.5f, 0}, Pink);
+        AddFlower(kit, center + radii * float3(0.95f, -0.25f, -0.35f * side), kRight, Pink);
         side = -side;
     }
-    return rose.Show(kit).Occupy(0.05f, 0.2f).Fit().AddBlossom({0.06f, 0.36f, 0.05f}).prop();
+    return rose.Show(kit).Occupy(0.05f, 0.2f).Fit().AddBlossom({0.06f, 0.68f, 0.05f}).prop();
 }
 
 // Each clump is fitted by itself, so that the border keeps to its path however long the cell is.
@@ -112,10 +126,10 @@ Prop* FlowerBorder(const WorldMaterials& materials, Surface first, Surface secon
     return border.Claim(Layer::Object, {-0.03f, 0, -0.08f}, {0.03f, 0.1f, 0.08f}).prop();
 }
 
-Prop* Shrub(const WorldMaterials& materials) {
-    TemplatePart shrub(materials, "Shrub", Chance(0.3f));
+Prop* Shrub(const WorldMaterials& materials, Surface petals) {
+    TemplatePart shrub(materials, "Shrub", Chance(0.07f));
     MeshKit kit;
-    AddFloweringBall(kit, shrub, {0, 0.08f, 0}, float3(0.125f), White, 6, 2);
+    AddFloweringBall(kit, shrub, {0, 0.08f, 0}, float3(0.125f), petals, 9, 3);
     kit.Ball({0.09f, 0.04f, 0.05f}, float3(0.085f), DarkFoliage);
     return shrub.Show(kit).Occupy(0.08f, 0.2f).Vary(0.3f, 180, {0.05f, 0, 0.05f}).prop();
 }
@@ -125,16 +139,20 @@ Prop* FruitTree(const WorldMaterials& materials) {
     constexpr int kFruits = 11;
     MeshKit kit;
     AddTrunk(kit, 0.042f, 0.45f);
-    AddCrown(kit, kCrown, Foliage);
+    AddCrown(kit, kCrown, Foliage, Foliage, LightFoliage);
     for (int i = 0; i < kFruits; ++i) {
-        kit.Lathe(OnBall(kCrown, float3(0.26f), i, kFruits, 1.2f), 4,
+        kit.Lathe(OnBall(kCrown, float3(0.225f), i, kFruits, 1.2f), 4,
                   {{0, -0.026f, Orange}, {0.03f, 0, Orange}, {0, 0.026f}});
     }
-    return TemplatePart(materials, "Fruit tree", Chance(0.6f))
-        .Show(kit)
-        .Occupy(0.06f, 0.7f)
-        .Vary(0.2f, 180, {0.04f, 0, 0.04f})
-        .prop();
+    return PlantInGarden({materials, "Fruit tree", Chance(0.25f)}, kit);
+}
+
+Prop* CherryTree(const WorldMaterials& materials) {
+    MeshKit kit;
+    AddTrunk(kit, 0.036f, 0.42f);
+    AddCrown(kit, {0, 0.52f, 0}, Blossom, Blossom, Blossom);
+    TemplatePart tree(materials, "Cherry tree", Chance(0.17f));
+    return PlantInGarden(tree.AddBlossom({-0.02f, 0.78f, 0.02f}), kit);
 }
 
 Prop* Cypress(const WorldMaterials& materials) {
@@ -146,11 +164,7 @@ Prop* Cypress(const WorldMaterials& materials) {
                {0.115f, 0.48f, DarkFoliage},
                {0.06f, 0.76f, DarkFoliage},
                {0, 0.92f}});
-    return TemplatePart(materials, "Cypress", Chance(0.4f))
-        .Show(kit)
-        .Occupy(0.06f, 0.7f)
-        .Vary(0.2f, 180, {0.04f, 0, 0.04f})
-        .prop();
+    return PlantInGarden({materials, "Cypress", Chance(0.17f)}, kit);
 }
 
 Prop* StreetTree(const WorldMaterials& materials) {
@@ -158,7 +172,7 @@ Prop* StreetTree(const WorldMaterials& materials) {
     kit.Lathe({}, 8, {{0.16f, 0, Stone}, {0.16f, 0.04f, Stone}, {0.13f, 0.04f, Soil}, {0, 0.03f}},
               MeshKit::Facets::Flat);
     AddTrunk(kit, 0.04f, 0.55f);
-    AddCrown(kit, {0, 0.66f, 0}, LightFoliage);
+    AddCrown(kit, {0, 0.66f, 0}, LightFoliage, Foliage, LightFoliage);
     return TemplatePart(materials, "Street tree", Chance(0.16f))
         .Show(kit)
         .Occupy(0.16f, 0.7f)

@@ -44,11 +44,11 @@ Prop* Chimney(const WorldMaterials& materials) {
     kit.Box({-0.07f, -0.14f, -0.085f}, {0.07f, kTop, 0.085f}, Brick, MeshKit::kUpright);
     kit.Box({-0.088f, kTop, -0.103f}, {0.088f, kCap, 0.103f}, Stone);
     kit.Lathe({0, kCap, 0}, 5, {{0.046f, 0, Terracotta}, {0.036f, 0.085f, Black}, {0, 0.07f}});
-    return TemplatePart(materials, "Chimney", Chance(0.14f))
+    return TemplatePart(materials, "Chimney", Chance(0.16f))
         .Show(kit)
         .Fit()
         .Vary(0.12f, 0)
-        .KeepApart(0.5f, kTop)
+        .KeepApart(0.6f, kTop)
         .prop();
 }
 
@@ -74,6 +74,8 @@ Prop* Cat(const WorldMaterials& materials, Surface fur, float priority) {
     for (const float side : {-1.0f, 1.0f}) {
         kit.Lathe({0.01f, 0.15f, side * 0.023f}, 3, {{0.018f, 0, fur}, {0, 0.045f}});
         kit.Lathe({0.04f, 0, side * 0.016f}, 4, {{0.015f, 0, White}, {0, 0.05f}});
+        kit.Lathe({0.044f, 0.138f, side * 0.016f}, 4,
+                  {{0, -0.008f, Green}, {0.008f, 0, Green}, {0, 0.008f}});
     }
     kit.Rod({-0.04f, 0.012f, 0}, {-0.085f, 0.04f, 0.02f}, 0.013f, fur);
     kit.Rod({-0.085f, 0.034f, 0.02f}, {-0.078f, 0.105f, 0.035f}, 0.012f, fur);

@@ -96,7 +96,9 @@ Prop* Crates(const WorldMaterials& materials) {
     kit.SetFrame(Trs({0, 0.11f, 0.015f}, AxisRotation(kUp, 18), float3(1)));
     kit.Box({-0.055f, 0, -0.075f}, {0.055f, 0.05f, 0.075f}, Wood);
     for (const float z : {-0.045f, 0.0f, 0.045f}) {
-        for (const float x : {-0.024f, 0.024f}) AddFlower(kit, {x, 0.06f, z}, Orange);
+        for (const float x : {-0.024f, 0.024f}) {
+            kit.Lathe({x, 0.05f, z}, 5, {{0.028f, 0, Orange}, {0, 0.028f}});
+        }
     }
     return TemplatePart(materials, "Crates", Chance(0.05f))
         .Show(kit)

@@ -65,8 +65,8 @@ TemplatePart& TemplatePart::BePerch(Layer layer) {
     return Claim(layer, -kLandingReach, kLandingReach);
 }
 
-TemplatePart& TemplatePart::Show(MeshKit& kit) {
-    node_->Add<MeshRenderer>(kit.Take(), materials_->prop);
+TemplatePart& TemplatePart::Show(MeshKit& kit, const MaterialPtr& material) {
+    node_->Add<MeshRenderer>(kit.Take(), material ? material : materials_->prop);
     return *this;
 }
 
@@ -84,9 +84,9 @@ TemplatePart& TemplatePart::Occupy(float halfWidth, float height) {
     return Claim(Layer::Object, {-halfWidth, 0, -halfWidth}, {halfWidth, height, halfWidth});
 }
 
-// A thin sheet in the layer by which doors keep their distance, at a height where they have none.
+// A slab in the layer by which doors keep their distance, at a height where they have none.
 TemplatePart& TemplatePart::KeepApart(float reach, float y) {
-    return Claim(Layer::Door, {-reach, y, -reach}, {reach, y + 0.02f, reach});
+    return Claim(Layer::Door, {-reach, y, -reach}, {reach, y + 0.15f, reach});
 }
 
 TemplatePart& TemplatePart::OnlyFor(int family) {

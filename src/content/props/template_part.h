@@ -44,7 +44,7 @@ public:
     TemplatePart& AddBlossom(float3 position);
 
     // Takes the kit's mesh. In the second, block surfaces get the colour of the placement's block.
-    TemplatePart& Show(MeshKit& kit);
+    TemplatePart& Show(MeshKit& kit, const MaterialPtr& material = nullptr);
     TemplatePart& ShowColored(MeshKit& kit);
     TemplatePart& Claim(Layer layer, float3 min, float3 max);
     // An object's claim: a square of ground, up to a height.

@@ -15,7 +15,7 @@ Prop* SmallWindow(const WorldMaterials& materials);
 Prop* Porthole(const WorldMaterials& materials, int family);
 Prop* FlowerBox(const WorldMaterials& materials, Surface petals);
 Prop* Balcony(const WorldMaterials& materials);
-Prop* Awning(const WorldMaterials& materials);
+Prop* Awning(const WorldMaterials& materials, int family);
 // Shows nothing, and keeps props off the stretch of wall that an arch springs from.
 Prop* Springer(const WorldMaterials& materials);
 
@@ -43,13 +43,14 @@ Prop* LifeRing(const WorldMaterials& materials);
 Prop* RowingBoat(const WorldMaterials& materials, Surface paint);
 
 // plants.cpp
-void AddFlower(MeshKit& kit, float3 center, Surface petals);
+void AddFlower(MeshKit& kit, float3 center, float3 facing, Surface petals);
 Prop* FlowerPots(const WorldMaterials& materials, float priority);
 Prop* BayTree(const WorldMaterials& materials, float priority);
 Prop* ClimbingRose(const WorldMaterials& materials);
 Prop* FlowerBorder(const WorldMaterials& materials, Surface first, Surface second, float priority);
-Prop* Shrub(const WorldMaterials& materials);
+Prop* Shrub(const WorldMaterials& materials, Surface petals);
 Prop* FruitTree(const WorldMaterials& materials);
+Prop* CherryTree(const WorldMaterials& materials);
 Prop* Cypress(const WorldMaterials& materials);
 Prop* StreetTree(const WorldMaterials& materials);
 

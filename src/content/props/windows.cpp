@@ -1,4 +1,4 @@
-// The largest town has tens of thousands of windows, so each has under 20 triangles.
+// The largest town has thousands of windows, so each has about 20 triangles.
 #include <cmath>
 
 #include "content/props/joinery.h"
@@ -77,10 +77,11 @@ Prop* Window(const WorldMaterials& materials, int family, float priority) {
     return SetIntoWall(TemplatePart(materials, "Window", priority).OnlyFor(family), kit, 0.16f);
 }
 
+// It stands above its origin, which cannot leave the cell, to clear a roof below.
 Prop* SmallWindow(const WorldMaterials& materials) {
     MeshKit kit;
-    AddCasement(kit, {0.08f, -0.09f, 0.09f}, 2, 1);
-    return SetIntoWall(TemplatePart(materials, "Small window", Chance(0.7f)), kit, 0.09f);
+    AddCasement(kit, {0.085f, 0.02f, 0.21f}, 2, 1);
+    return SetIntoWall(TemplatePart(materials, "Small window", Chance(0.8f)), kit, 0.2f);
 }
 
 // It sits on the bend in the middle of a gable, so it is a drum that reaches well into the wall.
@@ -106,11 +107,12 @@ Prop* FlowerBox(const WorldMaterials& materials, Surface petals) {
     kit.SetFrame(Trs({0.042f, 0, 0}, quaternion(), {0.38f, 1, 1}));
     kit.Lathe({}, 4, {{0.175f, kRim - 0.005f, Foliage, Shade::Light}, {0, kLeaves + 0.01f}});
     kit.SetFrame(float4x4(1));
-    for (const float3& at : {float3(0.06f, kRim + 0.025f, -0.08f), float3(0.05f, kLeaves, 0),
-                             float3(0.062f, kRim + 0.03f, 0.078f)}) {
-        AddFlower(kit, at, petals);
+    for (const float3& at :
+         {float3(0.078f, kRim + 0.018f, -0.09f), float3(0.062f, kLeaves, -0.03f),
+          float3(0.08f, kRim + 0.02f, 0.025f), float3(0.066f, kRim + 0.035f, 0.085f)}) {
+        AddFlower(kit, at, {1, 0.9f, 4 * at.z}, petals);
     }
-    TemplatePart box(materials, "Flower box", Chance(0.09f));
+    TemplatePart box(materials, "Flower box", Chance(0.11f));
     return HangAtWindow(box.Show(kit).AddBlossom({0.05f, kLeaves + 0.02f, 0}));
 }
 
@@ -133,7 +135,8 @@ Prop* Balcony(const WorldMaterials& materials) {
     return HangAtWindow(balcony.Show(kit));
 }
 
-Prop* Awning(const WorldMaterials& materials) {
+Prop* Awning(const WorldMaterials& materials, int family) {
+    constexpr Surface kDyes[kFamilyCount]{DeepPaint, Green, Red, Blue};
     constexpr int kStripes = 5;
     constexpr float kHalfWidth = 0.165f, kStripe = 2 * kHalfWidth / kStripes;
     constexpr float3 kHead{0, 0.235f, 0}, kLip{0.15f, 0.125f, 0}, kHem{0.15f, 0.085f, 0};
@@ -141,15 +144,15 @@ Prop* Awning(const WorldMaterials& materials) {
     for (int stripe = 0; stripe < kStripes; ++stripe) {
         const float3 from = kForward * (stripe * kStripe - kHalfWidth);
         const float3 to = from + kForward * kStripe;
-        const Surface cloth = stripe % 2 == 0 ? DeepPaint : White;
+        const Surface cloth = stripe % 2 == 0 ? kDyes[family] : White;
         kit.Face({kHead + from, kHead + to, kLip + to, kLip + from}, kUp, cloth);
         kit.Face({kLip + from, kLip + to, kHem + to, kHem + from}, kRight, cloth);
     }
     for (const float3& end : {kForward * kHalfWidth, -kForward * kHalfWidth}) {
-        kit.Sheet({kHead + end, kLip + end, kHem + end, float3(0, kLip.y, 0) + end}, DeepPaint);
+        kit.Sheet({kHead + end, kLip + end, kHem + end, float3(0, kLip.y, 0) + end}, kDyes[family]);
     }
     TemplatePart awning(materials, "Awning", Chance(0.22f));
-    return HangAtWindow(awning.ShowColored(kit));
+    return HangAtWindow(awning.OnlyFor(family).ShowColored(kit));
 }
 
 Prop* Springer(const WorldMaterials& materials) {

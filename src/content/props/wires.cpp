@@ -13,11 +13,15 @@ using enum Surface;
 
 constexpr float kHookLength = 0.04f;
 
-// Two hooks find each other up to twice `reach` apart.
+// Two hooks find each other up to twice `reach` apart. That must stay short of three blocks, or a
+// wire could run through a house between them.
 Prop* Hook(const WorldMaterials& materials, const std::string& name, float priority,
-           const TemplatePart& wire, float reach) {
+           TemplatePart wire, float reach) {
+    // Wires give way to each other in the middle.
+    wire.Claim(Layer::Object, {-0.25f, -0.25f, -0.2f}, {0.25f, 0.05f, 0.2f});
+
     TemplatePart hook(materials, name, priority);
-    hook.Claim(Layer::Anchor, {-reach, -0.05f, -0.4f}, {0, 0.05f, 0.4f});
+    hook.Claim(Layer::Anchor, {-reach, -0.15f, -0.5f}, {0, 0.15f, 0.5f});
     hook.Claim(Layer::Object, {-0.05f, -0.1f, -0.15f}, {0, 0.05f, 0.15f});
 
     MeshKit kit;
@@ -117,7 +121,7 @@ Prop* GarlandHook(const WorldMaterials& materials) {
     const TemplatePart garland(materials, "Garland", kAlways);
     garland.node().Add<MeshRenderer>(nullptr, materials.flags);
     garland.node().Add<Props::PropWireFlagMesh>().uv = WorldMaterials::kFlagUv;
-    return Hook(materials, "Garland hook", Chance(0.4f), garland, 1.25f);
+    return Hook(materials, "Garland hook", Chance(0.36f), garland, 1.42f);
 }
 
 // The template has a mesh, so that its instances grow and shrink.
@@ -125,7 +129,7 @@ Prop* LaundryHook(const WorldMaterials& materials) {
     const TemplatePart line(materials, "Laundry", kAlways);
     line.node().Add<MeshRenderer>(LaundryLine().Take(), materials.cloth);
     line.node().Add<Props::PropWireItalianMesh>();
-    return Hook(materials, "Laundry hook", Chance(0.3f), line, 0.8f);
+    return Hook(materials, "Laundry hook", Chance(0.55f), line, 1.15f);
 }
 
 std::vector<MeshPtr> LaundryMeshes() {

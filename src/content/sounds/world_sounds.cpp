@@ -73,9 +73,9 @@ AudioClipPtr Clatter(uint32_t seed) {
     const float note = synth.Between(1050, 1500);
     float start = 0, gap = synth.Between(0.04f, 0.06f);
     for (const float level : {1.0f, 0.42f, 0.18f}) {
-        Synth::Voice knock{start, level, 0.001f, 0.008f, note * synth.Between(0.96f, 1.04f)};
+        Synth::Voice knock{start, level, 0.0015f, 0.008f, note * synth.Between(0.96f, 1.04f)};
         synth.AddTone(knock);
-        knock = {start, level * 0.45f, 0.001f, 0.004f, note * synth.Between(1.6f, 2.4f)};
+        knock = {start, level * 0.45f, 0.0015f, 0.004f, note * synth.Between(1.6f, 2.4f)};
         synth.AddTone(knock);
         synth.AddNoise(knock, 1.5f);
         start += gap;

@@ -1,0 +1,169 @@
+#include "input/click_effect.h"
+
+#include <gtest/gtest.h>
+
+#include "economy/game_manager.h"
+#include "engine/audio/mixer.h"
+#include "engine/gfx/material.h"
+#include "engine/particles/particle_system.h"
+#include "graph/graph.h"
+#include "input/audio_source_pool.h"
+#include "input/click_particle_sound.h"
+#include "input/ground_clicker.h"
+#include "render/material_master.h"
+#include "support/test_world.h"
+#include "world/maker.h"
+
+namespace {
+
+using namespace Vellmark;
+using Recording = std::vector<float2>;
+
+constexpr int2 kHere{0, 0};
+
+float PeakOf(const Recording& sound) {
+    float peak = 0;
+    for (const float2& frame : sound) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});
+    return peak;
+}
+
+// The strongest frequency from 100 to 1000 Hz.
+float NoteOf(const Recording& sound) {
+    float note = 0, strongest = 0;
+    for (int hertz = 100; hertz <= 1000; hertz += 4) {
+        const float step = 2 * kPi * static_cast<float>(hertz) / AudioClip::kSampleRate;
+        float2 sum;
+        for (size_t i = 0; i < sound.size(); ++i) {
+            const float phase = step * static_cast<float>(i);
+            sum += sound[i].x * float2(std::cos(phase), std::sin(phase));
+        }
+        if (glm::length(sum) <= strongest) continue;
+        strongest = glm::length(sum);
+        note = static_cast<float>(hertz);
+    }
+    return note;
+}
+
+// Starts with one quay, after a pause.
+class ClickEffectTest : public testing::Test, public TestWorld {
+protected:
+    ClickEffectTest() {
+        Load({.corners = {{0, 0, 1}}, .voxels = {{15, 0}}});
+        RunSeconds(2.5f);
+    }
+
+    // Plays on, and gives what the speaker would.
+    Recording Record(float seconds) {
+        const auto perFrame = static_cast<size_t>(AudioClip::kSampleRate * clock().frameSeconds);
+        Recording sound;
+        while (static_cast<float>(sound.size()) < seconds * AudioClip::kSampleRate) {
+            sound.resize(sound.size() + perFrame);
+            Mixer::Instance()->Mix(std::span(sound).last(perFrame));
+            RunFrames();
+        }
+        return sound;
+    }
+
+    // Far out at sea and high up, where no chip is heard for a while.
+    float NoteOfClick(bool add) {
+        effect.Click(add, {0, 0}, 40, VoxelType::Red);
+        const float note = NoteOf(Record(0.1f));
+        Record(0.1f);
+        return note;
+    }
+
+    float4 Global(const char* name) { return Shader::globals().Get<float4>(name); }
+
+    ClickEffect& effect = *world().clickEffect;
+};
+
+TEST_F(ClickEffectTest, TapsUndosAndRedosBurstInTheBlocksColourWhereItStands) {
+    const auto expectBurst = [&](float sign) {
+        EXPECT_LT(glm::distance(float3(Global("_ClickPosTime")), BlockCenter(kHere, 1)), 1e-3f);
+        EXPECT_NEAR(Global("_ClickPosTime").w, Time::time(), 0.1f);
+        EXPECT_EQ(Global("_ClickDirSign").w, sign);
+        for (const ParticleSystem* system : {effect.particle, effect.dust}) {
+            ASSERT_FALSE(system->particles().empty());
+            const float red = ToColor(system->particles().back().color).r;
+            EXPECT_EQ(RoundToInt(red * MaterialMaster::kColumnCount), 2);
+        }
+        EXPECT_TRUE(effect.voxelSplash->particles().empty());
+        EXPECT_GT(PeakOf(Record(0.1f)), 0.1f);
+        Record(2);
+        EXPECT_TRUE(effect.particle->particles().empty());
+    };
+    world().groundClicker->currentVoxelType = VoxelType::Blue;
+    Click(ScreenPosToAdd(kHere, 1));
+    expectBurst(1);
+    world().maker->Undo();
+    expectBurst(-1);
+    world().maker->Redo();
+    expectBurst(1);
+    Click(ScreenPosToAdd(kHere, 2), MouseButton::Right);
+    expectBurst(-1);
+}
+
+TEST_F(ClickEffectTest, AQuaySplashesAndALoadIsSilent) {
+    Load({.corners = {{0, 0, 2}}, .voxels = {{15, 0}, {1, 1}}});
+    EXPECT_EQ(PeakOf(Record(0.2f)), 0);
+
+    effect.Click(true, {3, 4}, 0, VoxelType::Ground);
+    EXPECT_FALSE(effect.voxelSplash->particles().empty());
+    EXPECT_EQ(effect.voxelSplash->node().position(), float3(3, 0, 4));
+    EXPECT_TRUE(effect.dust->particles().empty());
+}
+
+TEST_F(ClickEffectTest, QuickAddsRiseInPitchAndRemovalsFall) {
+    const float middle = NoteOfClick(true);
+    const auto expectPitch = [&](bool add, float pitch) {
+        EXPECT_NEAR(NoteOfClick(add) / middle * 1.2f, pitch, 0.03f);
+    };
+    for (const float pitch : {1.52f, 1.84f}) expectPitch(true, pitch);
+    for (const float pitch : {1.52f, 1.2f, 0.88f, 0.56f}) expectPitch(false, pitch);
+    Record(5);
+    expectPitch(false, 1.2f);
+}
+
+TEST_F(ClickEffectTest, ChipsAreHeardOnTheTownAndInTheSeaButNotOnTheNewestBlock) {
+    const auto& sound = effect.particle->node().Get<ClickParticleSound>();
+    effect.particle->shape = {.scale = float3(0.01f)};
+    effect.particle->startSpeed = {0, 0};
+    // What is heard of chips that are dropped from a point.
+    const auto drop = [&](float3 from) {
+        effect.particle->node().SetPosition(from);
+        effect.particle->Play();
+        return PeakOf(Record(2));
+    };
+    const auto lastClip = [&] {
+        for (int i = 0; i < AudioSourcePool::kCopies; ++i)
+            world().audioSourcePool->GetAudioSource();
+        return world().audioSourcePool->GetAudioSource().clip;
+    };
+    const float3 overQuay = BlockCenter(kHere, 2);
+
+    EXPECT_GT(drop(overQuay), 0.02f);
+    EXPECT_EQ(std::ranges::count(sound.debrisClips, lastClip()), 1);
+    EXPECT_GT(drop(overQuay + 3.0f * kRight), 0.02f);
+    EXPECT_EQ(std::ranges::count(sound.splashClips, lastClip()), 1);
+
+    effect.particle->push = {};
+    EXPECT_EQ(drop(BlockCenter(kHere, 0) + 0.55f * kUp), 0) << "too slow";
+    world().groundClicker->lastAddedVoxel = graph().FindVoxel(kHere, 0);
+    EXPECT_EQ(drop(overQuay), 0);
+}
+
+TEST_F(ClickEffectTest, AFlurryNeverClipsAndTheSwitchSilencesAllButTheSight) {
+    const auto flurry = [&] {
+        for (int i = 0; i < 30; ++i) effect.Click(true, {0, 0}, i % 3, VoxelType::Red);
+        EXPECT_FALSE(effect.particle->particles().empty());
+        return PeakOf(Record(3));
+    };
+    const float peak = flurry();
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LT(peak, 1);
+
+    GameManager::Instance()->Set_Sound(1);
+    EXPECT_EQ(flurry(), 0);
+}
+
+}  // namespace
