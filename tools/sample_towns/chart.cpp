@@ -20,11 +20,11 @@ constexpr float kStrayCost = 0.9f;  // for a step one unit off its guide
 constexpr float kFurthestStray = 2.2f;
 
 // What an outline pays, in units of distance that a plot lies on its wrong side.
-constexpr float kCornerCost = 0.55f;
+constexpr float kCornerCost = 0.8f;
 constexpr float kPinchCost = 4;  // two plots that touch only diagonally
-constexpr float kOutlinePlay = 0.95f;
-constexpr int kAnnealingSweeps = 120;
-constexpr float kStartingHeat = 0.6f;
+constexpr float kOutlinePlay = 1.2f;
+constexpr int kAnnealingSweeps = 200;
+constexpr float kStartingHeat = 0.8f;
 
 constexpr int kLaneStartsTried = 7;
 
@@ -33,7 +33,25 @@ Plot Cheapest(const Plots& plots, Cost cost) {
     return *std::ranges::min_element(plots, {}, cost);
 }
 
+int2 VertexNear(Vellmark::TownSite& survey, float2 point) {
+    const auto distance = [&](int2 plot) { return glm::distance(survey.PlanePos(plot), point); };
+    for (int2 plot{0, 0};;) {
+        const int2 next = std::ranges::min(survey.Widened({plot}), {}, distance);
+        if (next == plot) return plot;
+        plot = next;
+    }
+}
+
+float2 NearestAxis(float2 step) {
+    return std::abs(step.x) > std::abs(step.y) ? float2(glm::sign(step.x), 0)
+                                               : float2(0, glm::sign(step.y));
+}
+
 }  // namespace
+
+float2 Polar(float radius, float degrees) {
+    return radius * float2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+}
 
 float DistanceTo(const Points& polyline, float2 point) {
     float distance = glm::distance(polyline.front(), point);
@@ -45,18 +63,44 @@ float DistanceTo(const Points& polyline, float2 point) {
     return distance;
 }
 
-Chart::Chart(Vellmark::GridGenerator& grid) {
-    Vellmark::TownSite site(grid);
+Chart::Chart(Vellmark::GridGenerator& grid, const Site& site) {
+    Vellmark::TownSite survey(grid);
+    const int2 centre = VertexNear(survey, site.centre);
+    const float2 right = Polar(1, site.turn), ahead = Polar(1, site.turn + 90);
     std::unordered_map<int2, Plot> numbers;
-    for (const int2& hexPos : site.Nearest(kPlotCount)) {
+    for (const int2& hexPos : survey.Nearest(kPlotCount, centre)) {
         numbers[hexPos] = static_cast<Plot>(entries_.size());
-        entries_.push_back({.hexPos = hexPos, .position = site.PlanePos(hexPos)});
+        const float2 offset = survey.PlanePos(hexPos) - survey.PlanePos(centre);
+        entries_.push_back({.hexPos = hexPos,
+                            .planePos = survey.PlanePos(hexPos),
+                            .position = {glm::dot(offset, right), glm::dot(offset, ahead)}});
     }
     for (Entry& entry : entries_) {
-        for (const int2& neighbour : site.Neighbours(entry.hexPos)) {
+        for (const int2& neighbour : survey.Neighbours(entry.hexPos)) {
             if (numbers.contains(neighbour)) entry.neighbours.push_back(numbers[neighbour]);
         }
     }
+    FindQuads();
+    if (site.foursquare) SquareUp();
+}
+
+// Works outwards, so that what an irregular vertex upsets lies behind it.
+void Chart::SquareUp() {
+    const std::vector<Entry> surveyed = entries_;
+    for (Plot plot = 1; plot < kPlotCount; ++plot) {
+        float2 sum(0);
+        float count = 0;
+        for (const Plot inner : neighbours(plot)) {
+            if (inner > plot) continue;
+            sum +=
+                position(inner) + NearestAxis(surveyed[plot].position - surveyed[inner].position);
+            ++count;
+        }
+        entries_[plot].position = sum / count;
+    }
+}
+
+void Chart::FindQuads() {
     for (Plot plot = 0; plot < kPlotCount; ++plot) {
         const Plots& around = neighbours(plot);
         for (size_t i = 0; i < around.size(); ++i) {
@@ -76,7 +120,7 @@ Plot Chart::Nearest(float2 point) const {
 
 Plot Chart::Towards(Plot plot, float2 direction) const {
     return Cheapest(neighbours(plot), [&](Plot next) {
-        return -glm::dot(glm::normalize(position(next) - position(plot)), direction);
+        return -glm::dot(glm::normalize(planePos(next) - planePos(plot)), direction);
     });
 }
 
@@ -84,7 +128,7 @@ Plots Chart::Follow(const Points& guide) const {
     using Step = std::pair<Plot, Plot>;           // from, to
     using Offer = std::tuple<float, Step, Step>;  // the cost so far, a step and the one before it
     const auto heading = [&](Step step) {
-        return glm::normalize(position(step.second) - position(step.first));
+        return glm::normalize(planePos(step.second) - planePos(step.first));
     };
     const Plot start = Nearest(guide.front()), goal = Nearest(guide.back());
     const Step standing{start, start};
@@ -209,12 +253,12 @@ std::vector<Area> Area::Pieces() const {
 // Straight on both ways, to the area's edge.
 Area Area::LaneThrough(Plot start, Plot next) const {
     Area lane(*chart_, {start});
-    const float2 along = chart_->position(next) - chart_->position(start);
+    const float2 along = chart_->planePos(next) - chart_->planePos(start);
     for (const float2& direction : {along, -along}) {
         Plot from = start, to = chart_->Towards(start, direction);
         while (Has(to) && !lane.Has(to)) {
             lane.Set(to);
-            const float2 step = chart_->position(to) - chart_->position(from);
+            const float2 step = chart_->planePos(to) - chart_->planePos(from);
             from = std::exchange(to, chart_->Towards(to, step + 0.2f * direction));
         }
     }

@@ -1,4 +1,4 @@
-// The stretch of grid that the sample towns stand on, and areas of it.
+// The stretch of grid that a sample town stands on, and areas of it.
 #pragma once
 
 #include <array>
@@ -19,17 +19,29 @@ using Plot = int;
 using Plots = std::vector<Plot>;
 using Points = std::vector<float2>;
 
+// Degrees run anticlockwise from the right.
+float2 Polar(float radius, float degrees);
 float DistanceTo(const Points& polyline, float2 point);
 
-// The plots nearest to the grid's origin.
+// Where a town stands. The grid there lends it its grain.
+struct Site {
+    float2 centre;   // in the world's plane
+    float turn = 0;  // of the town's axes, in degrees anticlockwise
+    // Measure along the grid's lines rather than as the crow flies, so that a box has straight
+    // walls. For places where the grid is nearly regular, and the turn follows it.
+    bool foursquare = false;
+};
+
+// The plots round a site, with their positions as seen from its centre.
 class Chart {
 public:
-    static constexpr int kPlotCount = 8192;
+    static constexpr int kPlotCount = 4096;
     using Quad = std::array<Plot, 4>;  // its corners, in turn
 
-    explicit Chart(Vellmark::GridGenerator& grid);
+    Chart(Vellmark::GridGenerator& grid, const Site& site);
 
     int2 hexPos(Plot plot) const { return entries_[plot].hexPos; }
+    float2 planePos(Plot plot) const { return entries_[plot].planePos; }
     float2 position(Plot plot) const { return entries_[plot].position; }
     // Those that share a wall with it.
     const Plots& neighbours(Plot plot) const { return entries_[plot].neighbours; }
@@ -37,7 +49,7 @@ public:
     const std::vector<Quad>& quads(Plot plot) const { return entries_[plot].quads; }
 
     Plot Nearest(float2 point) const;
-    // The neighbour that lies most nearly in that direction.
+    // The neighbour that lies most nearly in that direction of the world's plane.
     Plot Towards(Plot plot, float2 direction) const;
     // A walk from one end of the guide to the other that stays near it and seldom turns.
     Plots Follow(const Points& guide) const;
@@ -45,12 +57,15 @@ public:
 private:
     struct Entry {
         int2 hexPos;
-        float2 position;
+        float2 planePos, position;
         Plots neighbours;
         std::vector<Quad> quads;
     };
 
-    std::vector<Entry> entries_;
+    void FindQuads();
+    void SquareUp();
+
+    std::vector<Entry> entries_;  // by distance from the centre
 };
 
 // A set of plots.

@@ -7,7 +7,7 @@ namespace {
 using enum Paint;
 
 void Arena(Draft& town) {
-    const Area island = town.Oval({0, 0}, {14, 11}), arena = town.Oval({0, 1}, {8.5f, 6.5f});
+    const Area island = town.Oval({0, 1}, {14, 11}), arena = town.Oval({0, 0}, {8.5f, 7});
     town.Pave(island);
     town.Quarter(island.Shrunk() - arena.Grown(2) - town.Box({-3, -14}, {3, 0}), 12,
                  {{Coral, Wine, Apricot}, 1, 2});
@@ -19,42 +19,44 @@ void Arena(Draft& town) {
 
 void RainbowBay(Draft& town) {
     const Paints rainbow{Lilac, Indigo, Sky, Sage, Yellow, Apricot, Coral};
-    const Area bay = town.Oval({0, -3}, {7, 6}), sea = town.Box({-30, -30}, {30, -5});
-    town.Pave(bay.Grown(9) - bay - sea + town.Line({{0, 3}, {0, -3}}));
-    for (int row = 1; const Paint paint : rainbow) {
-        town.Raise(bay.Grown(row + 1).Rim() - sea.Grown(), row, paint);
-        ++row;
+    const Area bay = town.Disc({0, 0}, 7), sea = town.Box({-30, -30}, {30, -1});
+    town.Pave(bay.Grown(9) - bay - sea + town.Line({{0, 7}, {0, 0}}));
+    for (int row = 0; const Paint paint : rainbow) {
+        const float crest = 2.0f * static_cast<float>(row);
+        const Relief bow = [=](float2 place) { return crest * glm::normalize(place).y; };
+        town.Houses(bay.Grown(2 + row++).Rim() - sea.Grown(), {{paint}, 1, 1, 2}, bow);
     }
-    for (const float degrees : {10, 50, 90, 130, 170}) {
-        town.Tower(float2(0, -3) + Polar(13, degrees), 10, White, White);
-    }
-    town.Lighthouse({0, -3}, 4, Coral);
+    town.Lighthouse({0, 0}, 4, Coral);
 }
 
 void SummerPalace(Draft& town) {
-    const Area park = town.Box({-13, -13}, {13, 3}), pool = town.Box({-1.5f, -15}, {1.5f, -3});
-    const Area palace = town.Box({-12, 4}, {12, 7});
-    town.Pave((park + palace).Grown() - pool);
-    const Area beds = park - pool.Grown() - town.Box({-6, -1}, {6, 5});
-    town.Raise(beds, 1, Sage);
-    for (const Area& bed : beds.Shrunk().Blocks(40)) town.Square(bed);
-    town.Raise(palace, 2, Pink);
-    town.Raise(town.Line({{-11, 5.5f}, {11, 5.5f}}), 4, Pink);
-    for (const float x : {-10.5f, 10.5f}) town.Keep({x, 4.5f}, 4, White, Pink);
-    town.Raise(town.Box({-3, 3}, {3, 7.5f}), 5, White);
-    town.Keep({0, 5.5f}, 7, Pink, Yellow);
+    const Area grounds = town.Box({-12.4f, -10.4f}, {12.4f, 7.4f});
+    const Area pool = town.Box({-1.4f, -14}, {1.4f, -2.6f});
+    town.Pave(grounds.Grown() - pool);
+    for (const float side : {-1, 1}) {
+        const Area parterre = town.Box({side * 8 - 4.4f, -10.4f}, {side * 8 + 4.4f, 1.4f});
+        const Area walks = town.Line({{side * 4, -4}, {side * 12, -4}});
+        town.Raise(parterre.Rim() + walks, 1, Sage);
+        town.Tower({side * 8, -4}, 3, White, Pink);
+        town.Turrets(parterre.Rim(), 7, 2, White, White);
+    }
+    town.Raise(town.Box({-11.4f, 3.6f}, {11.4f, 6.4f}), 4, Pink);
+    town.Raise(town.Line({{-11, 5}, {11, 5}}), 6, Pink);
+    for (const float x : {-11, 11}) town.Keep({x, 4}, 7, White, Pink);
+    town.Raise(town.Box({-2.4f, 1.6f}, {2.4f, 7.4f}), 7, White);
+    town.Keep({0, 5}, 10, Pink, Yellow);
 }
 
 void CloudTown(Draft& town) {
     const std::pair<float2, int> decks[] = {
-        {{0, 4}, 11}, {{-11, 2}, 7}, {{11, 3}, 8}, {{-5, -7}, 4}, {{6, -6}, 4}};
+        {{0, 6}, 14}, {{-12, 3}, 9}, {{12, 4}, 10}, {{-6, -7}, 5}, {{7, -6}, 5}};
     for (const auto& [centre, level] : decks) {
-        const Area deck = town.Disc(centre, 3.9f);
-        town.Pave(deck.Shrunk());
-        town.Fill(town.Spot(centre).Grown(), 1, level, Slate);
-        town.Fill(deck.Shrunk(), level - 1, level, Slate);
-        town.Fill(deck, level, level, White);
-        town.Houses(deck.Shrunk(2), {{Lilac, Pink, Ice, Sky}, 1, 2, 2}, Cone(centre, 3, level + 3));
+        const Area deck = town.Disc(centre, 3.9f), stem = deck.Shrunk(2);
+        town.Pave(stem.Grown());
+        town.Fill(stem, 1, level, Slate);
+        town.Fill(stem.Grown(), level - 2, level, Ice);
+        town.Fill(stem.Grown(2), level, level, White);
+        town.Houses(stem, {{Lilac, Pink, Yellow, Sky}, 1, 2, 2}, Cone(centre, 9, level + 4));
     }
     for (const auto& [from, to] : {std::pair{1, 0}, {2, 0}, {3, 1}, {4, 2}, {3, 4}}) {
         town.Gangway({decks[from].first, decks[to].first}, decks[from].second, White);
@@ -71,64 +73,73 @@ void Citadel(Draft& town) {
     town.Keep({0, 4}, 10, White, Wine);
     town.Turrets(ward.Rim(), 4, 7, White, Wine);
     town.Turrets(walled.Rim(), 6, 5, Slate, Wine);
+    town.Carve(town.Line({{0, -8}, {0, -13}}), 1, 1);
 }
 
 void RiverTown(Draft& town) {
-    const Area river = town.Strip({{-5, -18}, {2, -7}, {-2, 3}, {4, 16}}, 5.5f);
-    const Area banks = town.Oval({0, 0}, {15, 14}) - river;
-    const Area west = town.Strip({{-17, -18}, {-10, -7}, {-14, 3}, {-8, 16}}, 24);
+    const Area river = town.Strip({{-3, -18}, {1.5f, -7}, {-1.5f, 3}, {3, 16}}, 7);
+    const Area banks = town.Oval({0, 0}, {17, 12}) - river;
+    const Area west = town.Box({-30, -30}, {0, 30}), castleHill = town.Disc({10, 4}, 5);
     town.Pave(banks);
-    town.Quarter(banks.Shrunk() & west, 30, {{Yellow, Apricot, Coral, Linen}, 2, 3});
-    town.Quarter(banks.Shrunk() - west, 30, {{Sky, Teal, Ice, White}, 2, 3});
-    town.Bridge({{-4, -7}, {6, -7}}, 2, White);
-    town.Bridge({{-6, 0}, {4, 0}}, 2, White);
-    town.Bridge({{-5, 7}, {5, 7}}, 2, White);
-    town.Church({-8, 3}, {-14, 3}, 5, Linen, Coral);
-    town.Keep({10, 2}, 7, White, Indigo);
+    town.Quarter(banks.Shrunk() & west, 60, {{Yellow, Apricot, Coral, Linen}, 2, 3});
+    town.Quarter(banks.Shrunk() - west - castleHill, 60, {{Sky, Teal, Ice, White}, 2, 3});
+    town.Houses(banks.Shrunk() & castleHill, {{Sky, Ice, White}, 1, 2}, Cone({10, 4}, 7, 8));
+    town.Keep({10, 4}, 10, White, Indigo);
+    town.Church({-7, 4}, {-13, 4}, 7, White, Coral);
+    for (const float2& middle : Points{{1.5f, -7}, {-0.5f, 0}, {0, 7}}) {
+        const float2 reach{4.5f, 0};
+        town.Bridge({middle - reach, middle + reach}, 2, White);
+        for (const float2& end : {middle - reach, middle + reach}) town.Tower(end, 5, White, Wine);
+    }
 }
 
 void StepPyramid(Draft& town) {
-    const Area base = town.Box({-9.5f, -9}, {9.5f, 9});
+    const Area base = town.Box({-9.4f, -9.4f}, {9.4f, 9.4f});
     const Paints tiers{Clay, Apricot, Yellow, Linen, White};
-    town.Pave(base.Grown(2) + town.Strip({{0, -9}, {0, -16}}, 3));
+    town.Pave(base.Grown(2) + town.Box({-1.4f, -15}, {1.4f, -9}));
     for (int tier = 0; const Paint paint : tiers) {
         const Area terrace = base.Shrunk(2 * tier);
-        const int level = 2 + 3 * tier++;
-        town.Fill(terrace, std::max(level - 2, 1), level, paint);
-        town.Arcade(terrace.Rim(), level - 1);
+        const int level = 3 * ++tier;
+        town.Fill(terrace, level - 2, level, paint);
+        town.Arcade(terrace.Rim(), level - 2, 2);
     }
-    town.Ramp({{0, -11}, {0, -2}}, 1, 14, {Teal});
-    town.Tower({0, 0}, 17, Teal, Yellow);
-    town.Turrets(base.Grown(2).Rim(), 7, 3, Linen, Teal);
+    town.Ramp({{0, -11}, {0, -2}}, 1, 15, {Teal});
+    town.Tower({0, 0}, 18, Teal, Yellow);
+    town.Huts(base.Grown(2).Rim() - town.Box({-3, -15}, {3, 0}), {{White, Teal}, 1, 1, 2});
 }
 
-void TwinHills(Draft& town) {
-    const auto hill = [&](float2 summit, const Paints& paints, Paint crown) {
-        const Area island = town.Oval(summit - float2(0, 1), {9.5f, 10.5f});
-        town.Pave(island);
-        town.Houses(island.Shrunk(), {paints, 1, 2}, Cone(summit, 9, 12));
-        town.Keep(summit, 15, White, crown);
-    };
-    hill({-13, 0}, {Coral, Pink, Wine, White}, Coral);
-    hill({13, 0}, {Sky, Ice, Indigo, White}, Indigo);
-    town.Bridge({{-9, 0}, {9, 0}}, 4, Linen);
-    town.Bridge({{-10, 0}, {10, 0}}, 8, Linen);
+void Caldera(Draft& town) {
+    const Area crater = town.Disc({0, -2}, 10), breach = town.Strip({{0, -9}, {0, -25}}, 13);
+    const Area cliff = town.Oval({0, 0}, {17.5f, 16}) - crater - breach;
+    const Paints strata{Slate, Wine, Clay, Apricot};
+    town.Pave(cliff.Grown());
+    for (int stratum = 0; const Paint paint : strata) {
+        const Area above = cliff - town.Disc({0, -17}, 8 + 3.5f * static_cast<float>(stratum));
+        town.Fill(above, 1 + 2 * stratum, 2 + 2 * stratum, paint);
+        ++stratum;
+    }
+    town.Houses(cliff.Shrunk(), {{White, White, White, Ice, Sky}, 1, 2});
+    town.Turrets(cliff.Ring(2) & town.Box({-20, 2}, {20, 20}), 8, 12, White, Indigo);
+
+    const Area islet = town.Disc({0, -3}, 3.4f);
+    town.Pave(islet + town.Line({{0, 0}, {0, 8}}));
+    town.Houses(islet.Shrunk(), {{Coral, Yellow}, 1, 1}, Cone({0, -3}, 3.4f, 4));
+    town.Ramp({{0, 2}, {0, 8}}, 1, 8, {White});
 }
 
 void RingedCity(Draft& town) {
-    const Area heart = town.Disc({0, 0}, 5.5f);
-    const Area inner = town.Disc({0, 0}, 13).Rim(5), outer = town.Disc({0, 0}, 21).Rim(6);
-    const Area channel = town.Strip({{0, -6}, {0, -25}}, 3);
-    town.Pave(heart + inner + outer - channel);
-    town.Houses(heart.Shrunk(), {{White, Yellow}, 1, 2}, Cone({0, 0}, 6, 9));
-    town.Keep({0, 0}, 12, White, Yellow);
-    town.Quarter((inner - channel).Shrunk(), 14, {{Teal, Ice, White}, 5, 6});
-    town.Quarter((outer - channel).Shrunk(), 24, {{Indigo, Sky, White}, 3, 4});
+    const Area heart = town.Disc({0, 0}, 8), channel = town.Strip({{0, -9}, {0, -28}}, 4);
+    const Area inner = town.Disc({0, 0}, 15).Rim(3), outer = town.Disc({0, 0}, 21.5f).Rim(4);
+    town.Pave(heart + (inner + outer - channel));
+    town.Houses(heart.Shrunk(), {{White, Yellow, Linen}, 1, 2}, Cone({0, 0}, 9, 19));
+    town.Keep({0, 0}, 19, White, Yellow);
+    town.Houses((inner - channel).Shrunk(), {{Teal, Ice}, 4, 4, 5});
+    town.Houses((outer - channel).Shrunk(), {{Indigo, Sky, White}, 3, 3, 4});
     for (const float degrees : {-30, 30, 90, 150, 210}) {
-        town.Bridge({Polar(4, degrees), Polar(18, degrees)}, 2, White);
-        town.Tower(Polar(11, degrees), 8, White, Yellow);
+        town.Bridge({Polar(6, degrees), Polar(20, degrees)}, 2, White);
+        town.Tower(Polar(13.5f, degrees), 8, White, Yellow);
     }
-    for (const float x : {-3, 3}) town.Lighthouse({x, -20}, 6, Yellow);
+    for (const float x : {-3, 3}) town.Lighthouse({x, -20}, 6, Indigo);
 }
 
 void AbbeyMount(Draft& town) {
@@ -139,25 +150,22 @@ void AbbeyMount(Draft& town) {
     town.Raise(abbey, 11, Slate);
     town.Fill(town.Line({{-4, 3}, {4, 3}}).Grown(), 12, 13, Linen);
     town.Fill(town.Line({{-4, 3}, {4, 3}}), 14, 16, Linen);
+    town.Arcade(abbey.Rim(), 9, 2);
     town.Tower({0, 3}, 21, Linen, Yellow);
     town.Turrets(abbey.Rim(), 5, 13, Slate, Linen);
-    town.Turrets(rock.Rim(), 7, 4, Slate, Slate);
+    town.Turrets(rock.Rim(), 7, 4, Slate, Linen);
 }
 
-void LagoonCity(Draft& town) {
-    const Area canal = town.Strip({{-24, 9}, {-10, 7}, {-4, 1}, {-9, -5}, {-3, -9}, {2, -18}}, 4);
-    const Area piazza = town.Box({6, -15}, {13, -5});
-    const Area city = town.Oval({0, 0}, {21, 20}) - canal;
-    town.CanalQuarter(city - piazza.Grown(), 48,
-                      {{Pink, Apricot, Coral, Linen, Yellow, Wine}, 6, 7});
-    town.Pave(piazza.Grown());
-    town.Raise(town.Box({6, -6}, {13, -2}), 4, White);
-    for (const float x : {7.0f, 9.5f, 12.0f}) town.Tower({x, -4}, 6, White, Ice);
-    town.Raise(town.Cell({6.5f, -11}), 10, Coral);
-    town.Fill(town.Cell({6.5f, -11}), 11, 11, White);
-    town.Bridge({{-8, 1}, {0, 1}}, 2, White);
-    town.Church({-17, -3}, {-12, -3}, 6, White, Teal);
-    town.Church({6, 9}, {12, 9}, 6, White, Teal);
+void TwinHills(Draft& town) {
+    const auto hill = [&](float2 summit, const Paints& paints, Paint crown) {
+        const Area island = town.Oval(summit - float2(0, 1.5f), {9.5f, 12.5f});
+        town.Pave(island);
+        town.Houses(island.Shrunk(), {paints, 1, 2}, Cone(summit, 10, 16));
+        town.Keep(summit, 17, White, crown);
+    };
+    hill({-14, 0}, {Coral, Pink, Wine, White}, Coral);
+    hill({14, 0}, {Sky, Ice, Indigo, White}, Indigo);
+    for (const int level : {4, 8, 12}) town.Bridge({{-12, 0}, {12, 0}}, level, Linen);
 }
 
 void TowerOfArcades(Draft& town) {
@@ -175,39 +183,47 @@ void TowerOfArcades(Draft& town) {
 }
 
 void Capital(Draft& town) {
-    const Area harbour = town.Oval({2, -15}, {7, 7}), court = town.Oval({0, 6}, {6, 4.5f});
-    const Area city = town.Oval({0, 0}, {20, 17}) - harbour;
-    const Area wards = city.Shrunk() - court;
-    const Area west = town.Box({-30, -30}, {-7, 30}), east = town.Box({8, -30}, {30, 30});
-    const Relief hill = Cone({0, 6}, 19, 11);
-    town.Pave(city + town.Line(Arc({2, -14}, 8, 180, 255)) + town.Line(Arc({2, -14}, 8, 0, -65)));
-    town.Quarter(wards & west, 70, {{Coral, Pink, Wine}, 2, 3, 4}, hill);
-    town.Quarter(wards & east, 70, {{Sky, Ice, Indigo}, 2, 3, 4}, hill);
-    town.Houses(wards - west.Grown() - east.Grown(), {{Yellow, Linen, Apricot}, 1, 2, 4}, hill);
-    town.Raise(court, 11, Linen);
-    town.Houses(court.Shrunk(2), {{White}, 3, 3});
-    town.Keep({0, 6}, 17, White, Yellow);
-    town.Turrets(court.Rim(), 4, 14, White, Indigo);
-    town.Church({-12, -4}, {-18, -4}, 6, White, Wine);
-    town.Keep({14, -3}, 7, White, Indigo);
-    town.Lighthouse({0, -21.7f}, 5, Coral);
-    town.Lighthouse({5.4f, -21.2f}, 5, Sage);
+    const Area harbour = town.Oval({0, -18}, {6.5f, 6}), square = town.Box({-5, -13}, {5, -7});
+    const Area upperTown = town.Oval({0, 6}, {10, 8.5f}), court = town.Oval({0, 7}, {6, 4.6f});
+    const Area moat = upperTown.Grown(2), city = town.Oval({0, 0}, {21, 18}) - harbour - moat;
+    const Area west = town.Box({-30, -30}, {0, 30}), park = town.Disc({12, -9}, 5) & city.Shrunk();
+    const Area wards = city.Shrunk() - square - park;
+    town.Pave(city);
+    town.Quarter(wards & west, 90, {{Coral, Pink, Wine, White}, 2, 4});
+    town.Quarter(wards - west.Grown(), 90, {{Sky, Ice, Indigo, White}, 2, 4});
+    town.Houses(park.Rim(), {{White, Ice}, 1, 1, 5});
+
+    town.Raise(upperTown, 6, Slate);
+    town.Houses(upperTown.Shrunk() - court, {{Yellow, Apricot, Linen}, 1, 3, 4});
+    town.Turrets(upperTown.Rim(), 6, 9, Slate, Yellow);
+    town.Raise(court, 11, White);
+    town.Raise(court.Shrunk(2), 14, White);
+    town.Keep({0, 7}, 17, White, Yellow);
+    town.Turrets(court.Rim(), 5, 15, White, Indigo);
+    town.Ramp({{0, -7}, {0, -2}}, 1, 6, {White});
+    town.Arcade(upperTown.Rim(), 1, 3);
+
+    town.Church({-9, -8}, {-15, -7}, 7, White, Wine);
+    town.Keep({17, 1}, 8, White, Indigo);
+    town.Pave(town.Line({{-6, -17}, {-3, -19.5f}}) + town.Line({{6, -17}, {3, -19.5f}}));
+    town.Lighthouse({-3, -19.5f}, 5, Coral);
+    town.Lighthouse({3, -19.5f}, 5, Sage);
 }
 
 constexpr Recipe kRecipes[] = {
-    {"Arena", Arena, {8, -13}, 34},
-    {"Rainbow bay", RainbowBay, {22.7f, -13}, 30, 5},
-    {"Summer palace", SummerPalace, {3, 25}, 34},
-    {"Cloud town", CloudTown, {0, -8}, 18},
-    {"Citadel", Citadel, {-8, 13}, 30},
-    {"River town", RiverTown, {4, 22}, 38},
-    {"Step pyramid", StepPyramid, {16, -28}, 26, 22},
-    {"Twin hills", TwinHills, {3, 22}, 18, 5},
-    {"Ringed city", RingedCity, {0, 0}, 38},
-    {"Abbey mount", AbbeyMount, {4, 20}, 18},
-    {"Lagoon city", LagoonCity, {0, -8}, 40},
-    {"Tower of arcades", TowerOfArcades, {8, -13}, 16},
-    {"Capital", Capital, {0, 0}, 30},
+    {"Arena", Arena, kEastRings, 36},
+    {"Rainbow bay", RainbowBay, kNorthRings, 16, -4},
+    {"Summer palace", SummerPalace, kWideChessboard, 28, -20},
+    {"Cloud town", CloudTown, {{0, -8}}, 18},
+    {"Citadel", Citadel, {{-8, 13}}, 30},
+    {"River town", RiverTown, {{4, 22}}, 32},
+    {"Step pyramid", StepPyramid, kWideChessboard, 22, -30},
+    {"Caldera", Caldera, kNorthRings, 28},
+    {"Ringed city", RingedCity, kWideEastRings, 42},
+    {"Abbey mount", AbbeyMount, {{4, 20}}, 18},
+    {"Twin hills", TwinHills, {{3, 22}}, 20, -6},
+    {"Tower of arcades", TowerOfArcades, kSouthRings, 16},
+    {"Capital", Capital, kWideWestRings, 24},
 };
 
 }  // namespace

@@ -12,10 +12,6 @@ constexpr int kCanalBridgeSpacing = 4;
 
 }  // namespace
 
-float2 Polar(float radius, float degrees) {
-    return radius * float2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
-}
-
 Points Arc(float2 centre, float radius, float fromDegrees, float toDegrees) {
     return Spiral(centre, radius, radius, fromDegrees, toDegrees);
 }
@@ -36,25 +32,21 @@ Relief Cone(float2 summit, float radius, float height) {
         [=](float2 place) { return height * Clamp01(1 - glm::distance(place, summit) / radius); };
 }
 
-Draft::Draft(const Chart& chart, float2 centre, float scale)
-    : chart_(chart),
-      centre_(chart.position(chart.Nearest(centre))),
-      scale_(scale),
-      dwellings_(chart) {}
+Draft::Draft(const Chart& chart, float scale) : chart_(chart), scale_(scale), dwellings_(chart) {}
 
 // Areas -------------------------------------------------------------------------------------------
 
-Points Draft::ToPlane(Points places) const {
-    for (float2& place : places) place = ToPlane(place);
+Points Draft::Scaled(Points places) const {
+    for (float2& place : places) place = Scaled(place);
     return places;
 }
 
 Area Draft::Spot(float2 place) const {
-    return {chart_, {chart_.Nearest(ToPlane(place))}};
+    return {chart_, {chart_.Nearest(Scaled(place))}};
 }
 
 Area Draft::Cell(float2 place) const {
-    const float2 point = ToPlane(place);
+    const float2 point = Scaled(place);
     const auto distance = [&](const Chart::Quad& quad) {
         return glm::distance(chart_.position(quad[2]), point);
     };
@@ -64,20 +56,20 @@ Area Draft::Cell(float2 place) const {
 
 Area Draft::Oval(float2 centre, float2 radii) const {
     return Area::Within(chart_, [&](float2 point) {
-        return (glm::length((point - ToPlane(centre)) / radii) - scale_) *
+        return (glm::length((point - Scaled(centre)) / radii) - scale_) *
                std::min(radii.x, radii.y);
     });
 }
 
 Area Draft::Box(float2 from, float2 to) const {
     return Area::Within(chart_, [&](float2 point) {
-        const float2 beyond = glm::max(ToPlane(from) - point, point - ToPlane(to));
+        const float2 beyond = glm::max(Scaled(from) - point, point - Scaled(to));
         return std::max(beyond.x, beyond.y);
     });
 }
 
 Area Draft::Strip(const Points& course, float width) const {
-    const Points guide = ToPlane(course);
+    const Points guide = Scaled(course);
     return Area::Within(
         chart_, [&](float2 point) { return DistanceTo(guide, point) - width * scale_ / 2; });
 }
@@ -321,7 +313,7 @@ Vellmark::SaveData Draft::Town() const {
 std::vector<float3> Draft::Extremes() const {
     std::vector<float3> points;
     for (const auto& [plot, column] : columns_) {
-        const float2 position = chart_.position(plot);
+        const float2 position = chart_.planePos(plot);
         for (const int level : {0, TopOf(plot) + 1})
             points.emplace_back(position.x, level, position.y);
     }

@@ -43,8 +43,6 @@ struct Style {
 // The level of the ground at a place.
 using Relief = std::function<float(float2)>;
 
-// Degrees run anticlockwise from the right.
-float2 Polar(float radius, float degrees);
 Points Arc(float2 centre, float radius, float fromDegrees, float toDegrees);
 Points Spiral(float2 centre, float fromRadius, float toRadius, float fromDegrees, float toDegrees);
 // Falls evenly from its summit to nothing at the radius.
@@ -53,7 +51,7 @@ Relief Cone(float2 summit, float radius, float height);
 // A town in the making. What is built later replaces what stood in its way.
 class Draft {
 public:
-    Draft(const Chart& chart, float2 centre, float scale);
+    Draft(const Chart& chart, float scale);
 
     // Areas ---------------------------------------------------------------------------------------
 
@@ -119,16 +117,16 @@ public:
     // Adds a storey to some houses, and last a little quay, until there are that many blocks.
     void TopUp(int blocks);
     Vellmark::SaveData Town() const;
-    // The middle of the lowest and the highest block of every plot, in world space.
+    // The foot and the top of what stands on each plot, in world space.
     std::vector<float3> Extremes() const;
 
 private:
     using Column = std::map<int, Paint>;  // by level
 
-    float2 ToPlane(float2 place) const { return centre_ + place * scale_; }
-    Points ToPlane(Points places) const;
-    float2 PlaceOf(Plot plot) const { return (chart_.position(plot) - centre_) / scale_; }
-    Plots Walk(const Points& course) const { return chart_.Follow(ToPlane(course)); }
+    float2 Scaled(float2 place) const { return place * scale_; }
+    Points Scaled(Points places) const;
+    float2 PlaceOf(Plot plot) const { return chart_.position(plot) / scale_; }
+    Plots Walk(const Points& course) const { return chart_.Follow(Scaled(course)); }
     int Between(int lowest, int highest);
     Plots Shuffled(Plots plots);
 
@@ -144,7 +142,6 @@ private:
     void AddQuayBlock();
 
     const Chart& chart_;
-    float2 centre_;
     float scale_;
     std::mt19937 random_;
     std::map<Plot, Column> columns_;  // none is empty

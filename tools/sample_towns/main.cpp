@@ -20,10 +20,12 @@ namespace {
 using namespace SampleTowns;
 
 constexpr int kTownCount = kSampleTownPrices.size();
-constexpr float kSmallestScale = 0.6f, kLargestScale = 1.5f;
+constexpr float kSmallestScale = 0.6f, kLargestScale = 1.8f;
 constexpr int kBisections = 8;
 constexpr int kNearbyScales = 12;  // on either side
-constexpr float kScaleStep = 0.003f;
+constexpr float kScaleStep = 0.004f;
+// Topping up more than the rest would spoil the design.
+constexpr float kLeastShareBuilt = 0.93f;
 
 const Recipe& RecipeFor(size_t number) {
     for (const std::span<const Recipe> recipes : {Villages(), Towns(), Cities()}) {
@@ -34,7 +36,7 @@ const Recipe& RecipeFor(size_t number) {
 }
 
 Draft Build(const Chart& chart, const Recipe& recipe, float scale) {
-    Draft draft(chart, recipe.centre, scale);
+    Draft draft(chart, scale);
     recipe.build(draft);
     return draft;
 }
@@ -55,8 +57,9 @@ float FittingScale(const Chart& chart, const Recipe& recipe, int blocks) {
     }
     for (int i = -kNearbyScales; i <= kNearbyScales; ++i)
         fits(low + static_cast<float>(i) * kScaleStep);
-    if (best.first == 0)
-        throw std::runtime_error(fmt::format("{} has too many blocks", recipe.name));
+    if (static_cast<float>(best.first) < kLeastShareBuilt * static_cast<float>(blocks))
+        throw std::runtime_error(
+            fmt::format("{} does not come near {} blocks", recipe.name, blocks));
     return best.second;
 }
 
@@ -85,9 +88,9 @@ bool Run(std::span<const std::string_view> arguments) {
                    .clock = std::make_shared<ScriptedClock>(),
                    .randomSeed = 1});
     Vellmark::WorldMaster& world = Vellmark::StartWorldAlone();
-    const Chart chart(*world.grid);
     for (const int number : numbers) {
         const Recipe& recipe = RecipeFor(number);
+        const Chart chart(*world.grid, recipe.site);
         const int blocks = kSampleTownPrices[number].blocks;
         const float scale = FittingScale(chart, recipe, blocks);
         Draft draft = Build(chart, recipe, scale);

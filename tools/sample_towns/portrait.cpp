@@ -16,8 +16,9 @@ namespace {
 using namespace Vellmark;
 
 // The share of the screen's width and height that the town may fill.
-constexpr float2 kRoomInPlay{0.84f, 0.86f};  // the controls keep to the edges
+constexpr float2 kRoomInPlay{0.88f, 1.0f};  // the controls keep to the edges
 constexpr float2 kRoomInPicture{0.88f, 0.92f};
+constexpr float kAnyWidth = 100;
 constexpr float kPlotRadius = 0.6f;
 constexpr int kPoseSteps = 255;  // as a town file stores them
 constexpr int kPivotSteps = 10;
@@ -56,7 +57,7 @@ void FrameClosely(Focus& focus, const std::vector<float3>& points, float pitch) 
     std::pair<float, float> best{1, focus.panHeight};
     for (int step = 0; step <= kPivotSteps; ++step) {
         focus.panHeight = static_cast<float>(step) / kPivotSteps;
-        Frame(focus, points, pitch, kRoomInPicture);
+        Frame(focus, points, pitch, {kAnyWidth, kRoomInPicture.y});
         best = std::min(best, {focus.zoomTarget, focus.panHeight});
     }
     focus.panHeight = best.second;
@@ -87,7 +88,7 @@ SaveData Portray(Engine& engine, WorldMaster& world, const Draft& draft, const R
 
     Focus& focus = *world.focus;
     const std::vector<float3> points = draft.Extremes();
-    focus.rotationY = glm::fract(recipe.heading / 360);
+    focus.rotationY = glm::fract((recipe.heading - recipe.site.turn) / 360);
     Frame(focus, points, recipe.pitch, kRoomInPlay);
     focus.Save(town);
 

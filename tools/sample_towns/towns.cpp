@@ -7,34 +7,31 @@ namespace {
 using enum Paint;
 
 void CanalTown(Draft& town) {
-    const Area canal = town.Line({{-11, 0}, {11, 0}}).Grown();
-    const Area land = town.Box({-9, -5.5f}, {9, 6.5f}) - canal;
-    town.CanalQuarter(land - canal.Grown(), 22, {{Wine, Clay, Indigo, White, Teal}, 2, 3, 1});
-    town.Pave(land & canal.Grown());
-    for (const float x : {-5, 4}) town.Bridge({{x, -2}, {x, 2}}, 2, White);
-    town.Tower({0, 3}, 7, Clay, White);
+    const Area canal = town.Box({-1.5f, -12}, {1.5f, 12}) + town.Box({-12, 0.5f}, {12, 2.5f});
+    const Area banks = town.Box({-9.4f, -6.4f}, {9.4f, 7.4f}) - canal;
+    const Area towpaths = town.Box({-1.5f, -12}, {1.5f, 12}).Grown();
+    town.Pave(banks & towpaths);
+    town.CanalQuarter(banks - towpaths, 40, {{Wine, Clay, Indigo, White, Teal}, 2, 3, 1});
+    for (const float y : {-3, 5}) town.Bridge({{-2, y}, {2, y}}, 2, White);
+    town.Tower({3, 4}, 7, Clay, White);
 }
 
 void MoatedCastle(Draft& town) {
-    const Area castle = town.Box({-4.6f, -4}, {4.6f, 4});
-    const Area dike = castle.Grown(3).Rim();
-    town.Pave(castle + dike + town.Line({{0, -4}, {0, -10}}));
+    const Area castle = town.Spot({0, 0}).Grown(5);
+    const Area dike = town.Strip(Arc({0, 0}, 10, -10, 190), 2.8f);
+    town.Pave(castle + dike + town.Line({{0, -4}, {0, -8}}) + town.Line({{0, 4}, {0, 9}}));
     town.Raise(castle.Rim(), 2, Slate);
-    town.Raise(town.Box({-2.5f, 1.5f}, {2.5f, 4}), 4, White);
-    town.Keep({0, 2.4f}, 7, White, Indigo);
-    for (const float x : {-4.2f, 4.2f}) {
-        for (const float y : {-3.6f, 3.6f}) town.Raise(town.Cell({x, y}), 5, Slate);
-    }
-    for (const float x : {-1, 1}) town.Tower({x, -3.8f}, 4, White, Indigo);
-    town.Huts((dike & town.Box({-12, -12}, {12, -5})) - town.Line({{0, -4}, {0, -10}}),
-              {{Yellow, Linen}, 1, 1, 2});
+    town.Raise(castle.Ring(1) & town.Box({-9, 1.5f}, {9, 9}), 4, White);
+    town.Keep({0, 2}, 7, White, Indigo);
+    town.Turrets(castle.Rim(), 5, 5, Slate, Indigo);
+    town.Huts(dike, {{Yellow, Linen, Apricot}, 1, 2});
 }
 
 void Atoll(Draft& town) {
-    const Area reef = town.Disc({0, 0}, 10.5f);
+    const Area reef = town.Disc({0, 0}, 13);
     const Area pass = town.Strip({{2, -5}, {4, -13}}, 3);
     town.Pave(reef.Rim(3) - pass);
-    town.Houses(reef.Ring(1) - pass.Grown(), {{Pink, Ice, White, Teal, Yellow}, 1, 3});
+    town.Houses(reef.Ring(1) - pass.Grown(), {{Pink, Ice, White, Teal, Yellow}, 2, 3});
     town.Huts(reef.Ring(3) - pass.Grown(), {{White, Teal}, 1, 1, 1}, 1);
     town.Lighthouse({0, 0}, 6, Teal);
 }
@@ -44,7 +41,7 @@ void WhiteHill(Draft& town) {
     town.Pave(island + town.Line({{-3, -5}, {-4, -9}}));
     town.Houses(island.Shrunk(), {{White, White, White, Linen, Ice, Sky}, 1, 1},
                 Cone({0.5f, 2}, 7.5f, 7));
-    town.Keep({0.5f, 2}, 7, White, Indigo);
+    town.Keep({0.5f, 2}, 8, White, Indigo);
 }
 
 void Aqueduct(Draft& town) {
@@ -59,36 +56,38 @@ void Aqueduct(Draft& town) {
 }
 
 void Harbour(Draft& town) {
-    const Area basin = town.Oval({0, -4}, {7, 6});
-    const Area shore = town.Oval({0, 2.5f}, {12, 6.5f}) - basin;
-    town.Pave(shore);
-    town.Houses(basin.Grown(3).Rim() & shore, {{Coral, Yellow, Sky, White, Apricot}, 2, 3, 2});
-    town.Quarter(shore - basin.Grown(4), 24, {{Linen, White, Yellow}, 2, 4});
-    town.Pave(town.Line(Arc({0, -3}, 9, 170, 255)) + town.Line(Arc({0, -3}, 9, 10, -70)));
-    for (const float x : {-3, 0, 3}) town.Pave(town.Line({{x, 2}, {x, -2}}));
-    town.Lighthouse({-2.3f, -11.7f}, 4, Coral);
-    town.Lighthouse({3, -11.4f}, 4, Sage);
-    town.Tower({1, 6}, 8, White, Coral);
+    const Area basin = town.Disc({0, 0}, 6.5f), seaward = town.Box({-20, -20}, {20, 0});
+    const Area shore = town.Oval({0, 5.5f}, {12, 7}) - basin;
+    const Area moles = (basin.Grown().Rim() & seaward) - town.Box({-2, -20}, {2, 0});
+    town.Pave(shore + moles);
+    town.Houses(basin.Grown(2).Rim() & shore, {{Coral, Yellow, Sky, White, Apricot}, 2, 3, 2});
+    town.Houses(shore.Shrunk() - basin.Grown(3), {{Linen, White, Yellow}, 1, 2},
+                Cone({0, 11}, 11, 5));
+    for (const float degrees : {50, 90, 130})
+        town.Pave(town.Line({Polar(7, degrees), Polar(3.5f, degrees)}));
+    town.Lighthouse({-3, -6.3f}, 4, Coral);
+    town.Lighthouse({3, -6.3f}, 4, Sage);
+    town.Tower({0, 10}, 10, White, Coral);
 }
 
 void Monastery(Draft& town) {
-    const Area close = town.Box({-10, -7}, {10, 6});
-    town.Pave(close.Grown() + town.Line({{0, -7}, {0, -11}}));
-    town.Raise(close, 1, Linen);
-    for (const Area& garth : close.Shrunk().Blocks(48)) town.Square(garth);
-    town.Houses(close.Rim() - town.Box({-8, -9}, {8, -4}), {{Linen, Yellow, Apricot}, 1, 1, 4});
-    town.Church({-5, 3}, {5, 3}, 5, White, Yellow);
-    town.Tower({0, -6.6f}, 3, Yellow, Yellow);
+    const Area close = town.Box({-9.4f, -6.4f}, {9.4f, 6.4f});
+    town.Pave(close.Grown() + town.Line({{0, -7}, {0, -10}}));
+    town.Raise(close.Rim(), 1, Linen);
+    for (const float x : {-3, 3}) town.Raise(town.Line({{x, -6}, {x, 6}}), 2, Linen);
+    town.Raise(town.Line({{-9, -1}, {-3, -1}}), 2, Yellow);
+    town.Raise(town.Line({{3, -1}, {9, -1}}), 2, Apricot);
+    town.Houses(close.Rim() - town.Box({-14, -9}, {14, -1}), {{Linen, Yellow, Apricot}, 2, 3, 4});
+    town.Church({-4, 3}, {4, 3}, 6, White, Yellow);
+    town.Turrets(close.Rim(), 11, 3, White, Yellow);
+    town.Tower({0, -6}, 3, Yellow, Yellow);
 }
 
 void SnailShell(Draft& town) {
-    constexpr int kStretches = 12;
-    constexpr float kSweep = 800, kOuter = 12.5f, kInner = 1.5f;
-    const Paints dusk{Ice, Sky, Indigo, Lilac, Wine, Coral, Apricot, Yellow};
-    const Points whorl = Spiral({0, 0}, kOuter, kInner, -60, kSweep - 60);
-    town.Pave(town.Line(whorl).Grown());
-    town.Ramp(whorl, 1, kStretches - 1, dusk);
-    town.Tower(whorl.back(), kStretches + 1, Yellow, White);
+    const Points whorl = Spiral({0, 0}, 16, 1.5f, -50, 1000);
+    town.Ramp(whorl, 2, 6, {Sky, Indigo, Lilac, Pink, Coral, Apricot, Yellow});
+    town.Keep({0, 0}, 9, White, Yellow);
+    town.Lighthouse(whorl.front(), 6, Sky);
 }
 
 void TownOfTowers(Draft& town) {
@@ -124,42 +123,43 @@ void Archipelago(Draft& town) {
 }
 
 void CathedralSquare(Draft& town) {
-    const Area island = town.Box({-11, -7}, {11, 7}), square = town.Box({-7.5f, -9}, {7.5f, 4});
+    const Area island = town.Box({-11.4f, -7.4f}, {11.4f, 7.4f});
+    const Area square = town.Box({-7.4f, -9}, {7.4f, 4.4f});
+    const Style burghers{{Wine, Pink, Apricot, Coral}, 3, 4, 2};
     town.Pave(island);
-    town.Quarter(island.Shrunk() - square, 14, {{Wine, Pink, Apricot, Coral}, 2, 3, 2});
-    town.Raise(town.Line({{-4, 0}, {5, 0}}).Grown(), 3, White);
-    town.Raise(town.Line({{-4, 0}, {6, 0}}), 6, White);
+    town.Quarter(island.Shrunk() - square, 30, burghers);
+    town.Church({-4, 0}, {6, 0}, 6, White, White);
     town.Raise(town.Line({{2, -3}, {2, 3}}), 6, White);
-    town.Tower({2, 0}, 9, White, Slate);
-    for (const float y : {-1, 1}) town.Tower({-5, y}, 11, White, Slate);
-    town.Tower({-3, -5}, 1, Ice, Ice);
+    town.Tower({2, 0}, 9, White, Indigo);
+    town.Raise(town.Spot({-4, 0}), 7, White);
+    for (const float y : {-1, 1}) town.Tower({-4, y}, 11, White, Indigo);
+    town.Huts(town.Line({{-5, -5}, {6, -5}}), {{Yellow, Teal, Sky}, 1, 1, 1});
 }
 
 void StarFort(Draft& town) {
-    const Area core = town.Spot({0, 0}).Grown(7);
-    town.Pave(core.Grown());
-    town.Raise(core.Rim(2), 1, Clay);
-    town.Houses(core.Ring(3), {{Yellow, Linen}, 2, 2, 4});
-    town.Keep({0, 0}, 5, White, Coral);
-    for (int point = 0; point < 6; ++point) {
-        town.Raise(town.Disc(Polar(11, 60.0f * point), 1.7f), 2, Clay);
-        town.Tower(Polar(11, 60.0f * point), 4, White, Coral);
-    }
+    const Area fort = town.Spot({0, 0}).Grown(7), causeway = town.Line({{0, 6}, {0, 15}});
+    const Area suburb = town.Disc({0, 0}, 16).Rim(3) - town.Box({-25, -25}, {25, 4});
+    town.Pave(fort.Grown() + suburb + causeway);
+    town.Raise(fort.Rim(2), 2, Clay);
+    town.Houses(fort.Ring(2), {{Yellow, Linen}, 3, 3, 4});
+    town.Keep({0, 0}, 6, White, Coral);
+    town.Turrets(fort.Rim(), 8, 5, White, Coral);
+    town.Houses(suburb.Shrunk(), {{Coral, White, Yellow}, 2, 3});
 }
 
 constexpr Recipe kRecipes[] = {
-    {"Canal town", CanalTown, {5, 23}, 40, 35},
-    {"Moated castle", MoatedCastle, {5, 24}, 34, 18},
-    {"Atoll", Atoll, {8, -13}, 36},
-    {"White hill", WhiteHill, {15, 2}, 22},
-    {"Aqueduct", Aqueduct, {3, 22}, 18},
-    {"Harbour", Harbour, {22.7f, -13}, 30},
-    {"Monastery", Monastery, {4, 25}, 42, 15},
-    {"Snail shell", SnailShell, {0, -25}, 46},
-    {"Town of towers", TownOfTowers, {-8, 13}, 22},
-    {"Archipelago", Archipelago, {4, 22}, 32},
-    {"Cathedral square", CathedralSquare, {5, 23}, 28, 22},
-    {"Star fort", StarFort, {-23, 4.4f}, 45, 0},
+    {"Canal town", CanalTown, kEastChessboard, 38, -14},
+    {"Moated castle", MoatedCastle, kSmallChessboard, 32, -28},
+    {"Atoll", Atoll, kWideEastRings, 34},
+    {"White hill", WhiteHill, {{15, 2}}, 22},
+    {"Aqueduct", Aqueduct, {{3, 22}}, 22, -4},
+    {"Harbour", Harbour, kSouthRings, 30},
+    {"Monastery", Monastery, kWideChessboard, 36, -24},
+    {"Snail shell", SnailShell, kWideEastRings, 50},
+    {"Town of towers", TownOfTowers, {{-8, 13}}, 22},
+    {"Archipelago", Archipelago, {{4, 22}}, 34},
+    {"Cathedral square", CathedralSquare, kWideChessboard, 26, -22},
+    {"Star fort", StarFort, {{-23, 4.4f}}, 42, 0},
 };
 
 }  // namespace
