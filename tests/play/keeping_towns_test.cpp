@@ -109,7 +109,10 @@ TEST_F(KeepingTowns, OnlyTheNewTownIsMarkedChangedAndAnEmptyOneTakesNoSlot) {
     Answer(Message::Saved, "OK");
     ExpectOwnTown(0);
     EXPECT_TRUE(world().anyChange);
+    // A town marked as changed would be written at once, and that would now be told.
+    FailTownWrites(true);
     OpenFromPanel("Town1.zelb");
+    EXPECT_FALSE(Shows(Message::SaveFailed));
     EXPECT_FALSE(world().anyChange);
     EXPECT_EQ(TownFiles(), "Town1.zelb:22");
 }
@@ -248,6 +251,23 @@ TEST_F(KeepingTowns, ASampleTownThatWasBuiltOnBecomesATownOfItsOwn) {
     EXPECT_EQ(blockCount(), kCheapSample + 1);
     EXPECT_EQ(TownFiles(), "Town1.zelb:21 Town2.zelb:99");
     EXPECT_EQ(BlocksIn("Qmf0.Qmf"), kCheapSample);
+}
+
+TEST_F(KeepingTowns, GoingToTheTownThatIsOpenKeepsItsBlocksAndItsCount) {
+    PlayWithTowns(1);
+    Build();
+    OpenFromPanel("Town1.zelb");
+    Answer(Message::AlreadyOpen, "OK");
+    ExpectOwnTown(22);
+
+    Press(Sample(0).Preview_Btn);
+    for (const char* label : {"98/128", "99/128"}) {
+        GoToCheapSample();
+        Answer(Message::AlreadyOpen, "OK");
+        EXPECT_FALSE(game().Preview);
+        EXPECT_EQ(BlockLabel(), label);
+        Build();
+    }
 }
 
 TEST_F(KeepingTowns, NoWayOutOfAPreviewWritesThePreviewedTown) {

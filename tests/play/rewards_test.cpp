@@ -4,6 +4,7 @@
 #include "economy/bk_manager.h"
 #include "economy/btn_manager.h"
 #include "economy/frame_manager.h"
+#include "economy/hint_ctrl.h"
 #include "economy/hint_manager.h"
 #include "economy/set_manager.h"
 #include "economy/shell_managwe.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "play/economy_game.h"
+#include "support/test_canvas.h"
 
 namespace {
 
@@ -83,6 +85,22 @@ TEST_F(Rewards, ANewPlayerIsGreetedInChineseAndMaySwitchAndMute) {
     EXPECT_EQ(game().Sound(), 0);
 }
 
+TEST_F(Rewards, EveryMessageFitsItsDialogAtFullSize) {
+    Play();
+    HintManager& hints = *HintManager::Instance();
+    for (const int english : {0, 1}) {
+        game().Set_Language(english);
+        for (int number = 0; number < kMessageCount; ++number) {
+            hints.Notify(static_cast<Message>(number));
+            RunFrames();
+            const Text& text = *hints.go->Get<HintCtrl>().texts[1];
+            EXPECT_EQ(text.Typeset().shrink, 1) << text.text();
+            hints.Des_Obj(*hints.go);
+        }
+    }
+    EXPECT_EQ(hints.node().childCount(), 1);
+}
+
 TEST_F(Rewards, AWeekOfSignInsPaysEachDayOnceAndRaisesTheLabels) {
     OpenSignInDay(1);
     PlayInTownOf(15);
@@ -117,6 +135,22 @@ TEST_F(Rewards, TheLocalHostsVideoDoublesTheDayOfTheColour) {
     EXPECT_EQ(game().Cion(), 1000);
     EXPECT_EQ(game().ArchitectureLimit(), 90);
     EXPECT_EQ(game().receiveCtrls[5][1].Count, 30);
+    EXPECT_TRUE(Shows("Colour"));
+}
+
+TEST_F(Rewards, TheLocalHostTakesTheNextPressAsSoonAsItsVideoIsOver) {
+    host.kind = Host::Local;
+    PlayInTownOf(15);
+    OpenPanel(Panel::Shop);
+    for (const float timeScale : {1.0f, 0.25f}) {
+        Time::SetTimeScale(timeScale);
+        const int watched = game().Get_Ads(2);
+        for (int i = 0; i < 2; ++i) {
+            Click(MiddleOf(*ShopManager::Instance()->ColorFrame[11]));
+            while (AndroidAdLib::Instance()->action && Time::unscaledTime() < 60) RunFrames();
+        }
+        EXPECT_EQ(game().Get_Ads(2), watched + 2) << timeScale;
+    }
 }
 
 TEST_F(Rewards, AVideoThatEndsAfterThePlainClaimPaysNothing) {

@@ -92,7 +92,8 @@ private:
     bool DecorsOverlap() const {
         for (size_t a = 1; a < pieces_.size(); ++a) {
             for (size_t b = a + 1; b < pieces_.size(); ++b) {
-                if (library_.GetDecorOverlap(pieces_[a].orientedModule, pieces_[b].orientedModule)) {
+                if (library_.GetDecorOverlap(pieces_[a].orientedModule,
+                                             pieces_[b].orientedModule)) {
                     return true;
                 }
             }
@@ -138,7 +139,8 @@ private:
             int corner = mesh.corner == 0 ? 7 : std::bit_width(mesh.corner) - 1;
             corner = ModuleMath::orientations[entry.orientation()].cornerTransform1[corner];
             corner = ModuleMath::orientations[piece.orientation()].cornerTransform1[corner];
-            const bool ground = isMain ? qube_.level() == 0 : mesh.materialType == MaterialType::Dirt;
+            const bool ground =
+                isMain ? qube_.level() == 0 : mesh.materialType == MaterialType::Dirt;
             colors.insert(colors.end(), mesh.verts.size() + mesh.tangents.size(),
                           ground ? ModuleMath::groundByte : qube_.cornerValues[corner]);
         }
@@ -158,9 +160,9 @@ testing::AssertionResult IsSolvedSoundly(const WorldMaster& master) {
         for (const Qube& qube : square.qubes()) {
             const char* fault = QubeCheck(master, qube).FindFault();
             if (!fault) continue;
-            return testing::AssertionFailure()
-                   << fmt::format("the qube ({}) on level {} of square {} {}",
-                                  fmt::join(qube.cornerValues, " "), qube.level(), square.index, fault);
+            return testing::AssertionFailure() << fmt::format(
+                       "the qube ({}) on level {} of square {} {}",
+                       fmt::join(qube.cornerValues, " "), qube.level(), square.index, fault);
         }
     }
     return testing::AssertionSuccess();

@@ -29,7 +29,7 @@ void TestGame::Boot() {
 }
 
 void TestGame::Restart(Launch launch) {
-    world_ = nullptr;
     TestEngine::Restart();
+    world_ = nullptr;
     if (launch == Launch::Now) Boot();
 }
