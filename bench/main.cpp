@@ -14,6 +14,7 @@
 #include "input/click_effect.h"
 #include "input/focus.h"
 #include "input/hover_data.h"
+#include "life/bird_flock.h"
 #include "timed_game.h"
 #include "world/maker.h"
 
@@ -116,6 +117,7 @@ void MeasureLargeTown(Figures& figures) {
     figures.Add("draws_large", game.engine().lastFrameStats().draws);
     figures.Add("triangles_large", static_cast<double>(game.engine().lastFrameStats().triangles));
 
+    game.world().flock->UprootRadius(focus.centerTarget, focus.radiusTarget.y, 1);
     Samples frames;
     for (int degree = 0; degree < 360; ++degree) {
         focus.RotateCamera({1, 0});

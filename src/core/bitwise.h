@@ -19,4 +19,11 @@ constexpr uint8_t GetByte(bool bit0, bool bit1, bool bit2, bool bit3, bool bit4,
     return bit0 | bit1 << 1 | bit2 << 2 | bit3 << 3 | bit4 << 4 | bit5 << 5 | bit6 << 6 | bit7 << 7;
 }
 
+// One step of Marsaglia's generator. Saved towns depend on it, through the grid.
+constexpr uint32_t Xorshift(uint32_t state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    return state ^ state << 5;
+}
+
 }  // namespace Qz::Utils::Bitwise

@@ -59,6 +59,7 @@ void BtnManager::Set_Preview() {
     const bool preview = GameManager::Instance()->Preview;
     ReturnFrame->SetActive(preview);
     YFrame->SetActive(preview);
+    if (preview) SetFrame->Frame->SetActive(false);
     SetFrame->node().SetActive(!preview);
     SetFrame->TextFrame->node().SetActive(!preview);
 }
@@ -94,8 +95,8 @@ void BtnManager::OnClick() {
     PanelCtrl::Opens(*Turntable_Btn, Panel::Wheel);
     PanelCtrl::Opens(*File_Btn, Panel::Towns);
     File_Btn->onClick.Subscribe([this] { master->fileManager->Open(); });
-    Revoke_Btn->onClick.Subscribe([this] { StepHistory(false); });
-    Again_Btn->onClick.Subscribe([this] { StepHistory(true); });
+    Revoke_Btn->onClick.Bind(*this, &BtnManager::Button_Undo);
+    Again_Btn->onClick.Bind(*this, &BtnManager::Button_Redo);
 
     GameManager& game = *GameManager::Instance();
     Move_But->onClick.Subscribe([this, &game] {
@@ -108,11 +109,19 @@ void BtnManager::OnClick() {
     });
 }
 
-void BtnManager::StepHistory(bool forward) {
+void BtnManager::Button_Undo() {
+    StepHistory(&Vellmark::Maker::UndoCommand);
+}
+
+void BtnManager::Button_Redo() {
+    StepHistory(&Vellmark::Maker::RedoCommand);
+}
+
+void BtnManager::StepHistory(void (Vellmark::Maker::*command)()) {
     GameManager& game = *GameManager::Instance();
-    if (game.Current_Building_Quantity <= 0)
+    if (game.Current_Building_Quantity <= 0) {
         game.Current_Building_Quantity = game.TemporaryQuantity;
-    Vellmark::Maker& maker = *master->worldMaster->maker;
-    forward ? maker.RedoCommand() : maker.UndoCommand();
+    }
+    std::invoke(command, master->worldMaster->maker);
     Set_Building(game.Current_Building_Quantity);
 }

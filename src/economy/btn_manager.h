@@ -7,6 +7,9 @@
 
 class Button;
 class FrameManager;
+namespace Vellmark {
+class Maker;
+}
 
 // The on-screen buttons, and the labels of block count and height. The labels follow the present
 // count and limits by themselves.
@@ -60,7 +63,9 @@ public:
 private:
     void OnClick();
     void OnQueueChange(int undoCount, int redoCount);
-    void StepHistory(bool forward);
+    void Button_Undo();
+    void Button_Redo();
+    void StepHistory(void (Vellmark::Maker::*command)());
     void ShowSwitch(Button& button, const SpritePtr& sprite, Text& caption, Word word) const;
     void Set_Preview();
     void ShowLabels();

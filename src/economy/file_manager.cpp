@@ -15,7 +15,6 @@
 #include "engine/storage/files.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "ui/base_button.h"
 #include "ui/dim.h"
 #include "ui/loading_ui.h"
 #include "ui/save_menu.h"
@@ -26,8 +25,6 @@ using Unfiled = CurrentTown::Unfiled;
 
 namespace {
 
-constexpr float kHoldSeconds = 0.2f;
-
 CurrentTown& Town() {
     return *CurrentTown::Instance();
 }
@@ -35,12 +32,6 @@ CurrentTown& Town() {
 // Opening a town counts as reaching its block count.
 void PayMilestone() {
     BtnManager::Instance()->Set_Building(GameManager::Instance()->Current_Building_Quantity);
-}
-
-bool AsksForFocus(const BaseButton& button) {
-    const int pointer = button.eventData.pointerId;
-    return pointer == PointerEvent::kRightButton ||
-           (pointer == PointerEvent::kLeftButton && button.timeHeld() > kHoldSeconds);
 }
 
 }  // namespace
@@ -173,7 +164,7 @@ void FileManager::OnDisable() {
 
 void FileManager::Clicked(TownCard& card) {
     CurrentTown& town = Town();
-    if (AsksForFocus(*card.node().FindInChildren<BaseButton>())) {
+    if (card.lastPress() == SaveCard::Press::Focus) {
         town.LeaveSampleMode();
         SetState(State::Focus);
         return;

@@ -11,10 +11,7 @@
 namespace {
 
 void GiveCoins(int count) {
-    GameManager& game = *GameManager::Instance();
-    const ReceiveCtrl coins = game.RewardOf(SignType::Cion, count);
-    game.Pay(coins);
-    HintManager::Instance()->ShowReward(Message::Received, coins);
+    HintManager::Instance()->Give(Message::Received, SignType::Cion, count);
 }
 
 }  // namespace
@@ -51,9 +48,8 @@ void HintCtrl::HintSignInitial(Message message, std::span<const ReceiveCtrl> rew
         Image& image = *images.at(i);
         image.SetSprite(reward.IconSpr);
         image.SetColor(isColor ? reward.color : kWhite);
-        NodeAt(image.node(), "Text")
-            .Get<Text>()
-            .SetText(isColor ? InLanguage("Colour", "颜色") : Times(reward.Count));
+        Text& amount = NodeAt(image.node(), "Text").Get<Text>();
+        amount.SetText(isColor ? InLanguage("Colour", "颜色") : Times(reward.Count));
         if (isColor) {
             Set_Color(GameManager::kSignInColor, doubled);
         } else {
@@ -91,6 +87,7 @@ void HintCtrl::WriteTexts(std::initializer_list<Message> messages) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the callback may replace itself
 void HintCtrl::CloseAfter(std::function<void()> callback) {
     if (callback) callback();
     onClick = RetBtnonClick = nullptr;

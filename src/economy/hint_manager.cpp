@@ -15,7 +15,7 @@ const char* HintManager::TemplateName(FrameType frameType) {
 }
 
 const std::string& HintManager::TextOf(Message message) const {
-    const bool english = GameManager::Instance()->Language() == language::English;
+    const bool english = GameManager::Language() == language::English;
     return (english ? LanguageE : LanguageC).at(static_cast<size_t>(message));
 }
 
@@ -59,7 +59,10 @@ HintCtrl& HintManager::Ask(Message question, Message decline, Message confirm,
     return dialog;
 }
 
-void HintManager::ShowReward(Message message, const ReceiveCtrl& reward) {
+void HintManager::Give(Message message, SignType type, int count) {
+    GameManager& game = *GameManager::Instance();
+    const ReceiveCtrl reward = game.RewardOf(type, count);
+    game.Pay(reward);
     Set_Obj(FrameType::Hint, false)->HintInitial(message, reward, Message::Ok);
 }
 

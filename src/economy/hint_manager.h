@@ -39,7 +39,8 @@ public:
     void NotifyIfAlone(Message message);
     HintCtrl& Ask(Message question, Message decline, Message confirm,
                   std::function<void()> onConfirm);
-    void ShowReward(Message message, const ReceiveCtrl& reward);
+    // Pays coins, height or blocks as well as showing them.
+    void Give(Message message, SignType type, int count);
     HintCtrl& ShowColor(int shopColor, Message caption);
     // What a tap gets at a limit: BlockLimitReached or HeightLimitReached, leading to the shop.
     void OfferShop(Message limit);

@@ -16,7 +16,7 @@ void LanguageManager::AddText(Text* text, std::string english, std::string chine
 
 void LanguageManager::Set_Language() {
     if (Language.empty()) return;
-    if (GameManager::Instance()->Language() == language::English) {
+    if (GameManager::Language() == language::English) {
         Set_LanguageE();
     } else {
         Set_LanguageC();

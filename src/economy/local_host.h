@@ -14,5 +14,7 @@ public:
     std::string CallStatic(std::string_view method, std::string_view argument) override;
 
 private:
+    void ShowVideo(std::string_view flag) const;
+
     std::string receiver_;
 };

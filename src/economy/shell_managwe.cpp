@@ -64,7 +64,7 @@ void ShellManagwe::UnlockOrGo() {
         hints.Ask(Message::AskUnlockTown, Message::Cancel, Message::Unlock, [this] { Unlock(); });
     } else {
         hints.Ask(Message::TooFewShells, Message::NotNow, Message::GetShells,
-                  [] { ShopManager::Instance()->ShowTab(ShopManager::kCoinTab); });
+                  [] { ShopManager::Instance()->Set_Toggle(ShopManager::kCoinTab); });
     }
 }
 

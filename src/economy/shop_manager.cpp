@@ -18,10 +18,11 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 
 namespace {
 
-// Where a colour's label stands once it is owned.
+// Where a colour's label stands once it is owned, from the middle of its frame.
 constexpr float kOwnedLabelX = 20;
 
 // In coins, or in videos still to watch.
@@ -41,7 +42,7 @@ std::optional<int> NumberIn(std::string name) {
 
 void ShopManager::OnEnable() {
     Initial();
-    ShowTab(GameManager::Instance()->Preview ? kGalleryTab : kColorTab);
+    Set_Toggle(GameManager::Instance()->Preview ? kGalleryTab : kColorTab);
     AndroidAdLib::GameFull("ShopPanel");
 }
 
@@ -76,7 +77,7 @@ void ShopManager::Initial() {
     Set_Cion_Text();
 }
 
-void ShopManager::ShowTab(Tab tab) {
+void ShopManager::Set_Toggle(Tab tab) {
     Toggles.at(tab)->SetIsOn(true);
 }
 
@@ -97,8 +98,8 @@ void ShopManager::Set_Color(int shopColor) {
     NodeAt(frame, "Btn/Cion_Cion").SetActive(!owned && price > 0);
     NodeAt(frame, "Btn/Cion_Cion/Text").Get<Text>().SetText(Times(price));
     if (!owned) return;
-    Node& label = NodeAt(frame, "ColorText");
-    label.SetLocalPosition({kOwnedLabelX, label.localPosition().y, 0});
+    RectTransform& label = NodeAt(frame, "ColorText").Get<RectTransform>();
+    label.SetAnchoredPosition({kOwnedLabelX, label.anchoredPosition().y});
     NodeAt(frame, "Text").Get<Text>().SetText(InLanguage("Unlocked", "已解锁"));
 }
 
@@ -141,11 +142,8 @@ void ShopManager::WatchForColor(int shopColor) {
 
 void ShopManager::BuyLimit(Offer offer, SignType limit, Message message) {
     if (!CanAfford(offer.coins)) return;
-    GameManager& game = *GameManager::Instance();
-    const ReceiveCtrl bought = game.RewardOf(limit, offer.amount);
-    game.Set_Cion(-offer.coins);
-    game.Pay(bought);
-    HintManager::Instance()->ShowReward(message, bought);
+    GameManager::Instance()->Set_Cion(-offer.coins);
+    HintManager::Instance()->Give(message, limit, offer.amount);
     Set_Cion_Text();
 }
 

@@ -44,7 +44,7 @@ public:
     void Initial();
     // The same, if there is a shop.
     static void Refresh();
-    void ShowTab(Tab tab);
+    void Set_Toggle(Tab tab);
     // Buys the shell pack of that price.
     void Set_Shell(int price);
 

@@ -12,8 +12,7 @@
 #include "engine/widgets/image.h"
 
 void SignManager::OnEnable() {
-    Hint->SetSprite(GameManager::Instance()->Language() == language::English ? HintE_Spr
-                                                                             : HintC_Spr);
+    Hint->SetSprite(GameManager::Language() == language::English ? HintE_Spr : HintC_Spr);
     Initial();
 }
 
@@ -86,8 +85,7 @@ void SignManager::Claim(bool doubled) {
 
     HintManager& hints = *HintManager::Instance();
     if (rewards.size() == 1) {
-        hints.ShowReward(Message::Received, rewards.front());
-        game.Pay(rewards.front());
+        hints.Give(Message::Received, rewards.front().signType, rewards.front().Count);
     } else {
         hints.Set_Obj(FrameType::HintSign, false)
             ->HintSignInitial(Message::Received, rewards, Message::Ok, doubled);

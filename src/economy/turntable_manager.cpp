@@ -72,7 +72,7 @@ void TurntableManager::StartSpin() {
 void TurntableManager::UpdateAngle() {
     const int coins = SectorAt(EulerAngles(Trans->localRotation()).z).coins;
     if (coins > 0) {
-        Give(Message::Received, SignType::Cion, coins);
+        HintManager::Instance()->Give(Message::Received, SignType::Cion, coins);
     } else {
         Set_Gift();
     }
@@ -82,29 +82,23 @@ void TurntableManager::UpdateAngle() {
 void TurntableManager::Set_Gift() {
     const int gift = Random::Range(0, kGiftCount);
     Log::Info("The wheel draws gift {}.", gift);
+    HintManager& hints = *HintManager::Instance();
     switch (gift) {
         case kColorGift: return GiveColor(Random::Range(0, kGiftColors));
-        case kCoinGift: return Give(Message::Received, SignType::Cion, 50);
-        case kHeightGift: return Give(Message::HeightRaised, SignType::Upper, 2);
-        default: return Give(Message::BlocksRaised, SignType::Block, 10);
+        case kCoinGift: return hints.Give(Message::Received, SignType::Cion, 50);
+        case kHeightGift: return hints.Give(Message::HeightRaised, SignType::Upper, 2);
+        default: return hints.Give(Message::BlocksRaised, SignType::Block, 10);
     }
 }
 
 void TurntableManager::GiveColor(int shopColor) {
     GameManager& game = *GameManager::Instance();
     if (game.Get_ColorPrefs(shopColor)) {
-        Give(Message::Received, SignType::Cion, kCoinsForOwnedColor);
+        HintManager::Instance()->Give(Message::Received, SignType::Cion, kCoinsForOwnedColor);
     } else {
         game.UnlockColor(shopColor);
         HintManager::Instance()->ShowColor(shopColor, Message::Ok);
     }
-}
-
-void TurntableManager::Give(Message message, SignType type, int count) {
-    GameManager& game = *GameManager::Instance();
-    const ReceiveCtrl reward = game.RewardOf(type, count);
-    game.Pay(reward);
-    HintManager::Instance()->ShowReward(message, reward);
 }
 
 void TurntableManager::Set_Cion_Text() {

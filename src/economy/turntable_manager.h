@@ -42,7 +42,6 @@ private:
     void UpdateAngle();
     void Set_Gift();
     void GiveColor(int shopColor);
-    void Give(Message message, SignType type, int count);
     void Set_Cion_Text();
     void Set_Free();
 

@@ -68,7 +68,8 @@ void Roll(FlowData& cell) {
 void RelaxColumn(std::vector<FlowData>& levels) {
     const auto lead = [](FlowData& farther, const FlowData& nearer, float3 direction) {
         farther.newDir += direction;
-        farther.newDist = std::trunc(std::min({farther.newDist, nearer.dist + 1, kMaxWholeDistance}));
+        farther.newDist =
+            std::trunc(std::min({farther.newDist, nearer.dist + 1, kMaxWholeDistance}));
     };
     for (size_t level = 1; level < levels.size(); ++level) {
         FlowData& lower = levels[level - 1];
@@ -145,7 +146,8 @@ void Flow::AddFlowTarget(float3 worldPos) {
     const float2 point = ExtraMath::GetXZ(worldPos);
     const float below = std::floor(worldPos.y - 0.5f);
     const bool withinHeight = below >= -1 && below <= graph.boundsHeight + 1;
-    if (!withinHeight || !IsNearTown(graph, GridGenerator::PlaneToHex(point), kTargetMargin)) return;
+    if (!withinHeight || !IsNearTown(graph, GridGenerator::PlaneToHex(point), kTargetMargin))
+        return;
     const Quads::Quad quad = master->grid->GetQuad(point);
     if (!quad.IsValid()) return;
 

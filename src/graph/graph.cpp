@@ -167,6 +167,8 @@ void Graph::TrimFlowDatas(Corner& corner) {
         levels = std::max<size_t>(levels, square->qubes().size());
     }
     corner.flowDatas.resize(std::min(levels, corner.flowDatas.size()));
+    // Otherwise every pooled corner comes to keep room for the highest tower, load by load.
+    if (levels == 0) corner.flowDatas.shrink_to_fit();
 }
 
 }  // namespace Vellmark::Graphs

@@ -6,6 +6,7 @@
 #include "grid/grid_generator.h"
 #include "input/focus.h"
 #include "render/border_drawer.h"
+#include "world/save_data.h"
 #include "world/world_master.h"
 
 namespace Vellmark::Graphs {
@@ -19,6 +20,9 @@ constexpr int kMaxSpan = 2 * Graph::borderExtent;
 // The grid reaches a little past the last place where a block may stand.
 constexpr int kMaxGridSpan = kMaxSpan + 2;
 constexpr float3 kShadowMargin{2, 0, 2};
+// A town that was saved further out would be refused when it is read. The file holds no z.
+constexpr int3 kSavableReach{SaveData::kMaxCoordinate, SaveData::kMaxCoordinate,
+                             2 * SaveData::kMaxCoordinate};
 
 // The positions that would leave the box no wider than `span`, if it took them in.
 int3x2 WithinSpan(const int3x2& box, int span) {
@@ -65,7 +69,8 @@ bool Graph::IsCoordinateAllowed(int2 hexPos) const {
 }
 
 void Graph::SetEmptyBoundsCenter(int2 centerPos) {
-    const int3 center = HexMath::GetHex3(centerPos);
+    const int3 center =
+        HexMath::GetHex3(glm::clamp(centerPos, -int2(kSavableReach), int2(kSavableReach)));
     bounds = {center, center};
     boundsUpdated = true;
     // A load calls this before its removals, and another load may take over and keep those blocks.
@@ -120,7 +125,7 @@ void Graph::DeriveRegions() {
     const int3x2 surroundings{bounds.c0 - genExtent, bounds.c1 + genExtent};
     border = WithinSpan(bounds, kMaxSpan);
     genBounds = Intersection(surroundings, WithinSpan(bounds, kMaxGridSpan));
-    viewBounds = Intersection(border, genBounds);
+    viewBounds = Intersection(Intersection(border, genBounds), {-kSavableReach, kSavableReach});
     shadowMeshBounds = ShadowBounds(bounds, boundsHeight);
 }
 

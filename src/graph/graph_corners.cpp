@@ -7,6 +7,7 @@
 #include "engine/gfx/mesh.h"
 #include "graph/graph.h"
 #include "grid/grid_generator.h"
+#include "modules/module_math.h"
 #include "render/world_meshes.h"
 #include "world/world_master.h"
 
@@ -19,10 +20,10 @@ using Quads::Vert;
 namespace {
 
 // A block's collider, from its centre.
-constexpr float kColliderBottom = -0.7f;
-constexpr float kColliderTop = 0.3f;
+constexpr float kColliderBottom = -0.5f - ModuleMath::arbitraryGroundOffset;
+constexpr float kColliderTop = 0.5f - ModuleMath::arbitraryGroundOffset;
 // The foot of the unit cell, from its qube's position.
-constexpr float kCellFoot = -0.6f;
+constexpr float kCellFoot = -0.5f + ModuleMath::arbitraryWaterOffset;
 
 int2x2 Reversed(const int2x2& edge) {
     return {edge.c1, edge.c0};
@@ -75,8 +76,7 @@ void BuildColliderBand(MeshData& band, const Vert& vert) {
 
 void BuildOutline(Corner& corner, const Vert& vert) {
     for (const Quad& quad : vert.quads()) {
-        int k = 0;
-        while (k < 3 && quad.GetVert(k) != vert.hexPos) ++k;
+        const int k = quad.IndexOf(vert.hexPos);
         corner.blitVerts.push_back(quad.GetPlanePos((k + 1) % 4) - vert.planePos);
         corner.blitVerts.push_back(quad.GetPlanePos((k + 2) % 4) - vert.planePos);
     }

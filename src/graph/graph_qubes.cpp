@@ -7,7 +7,6 @@
 #include "core/extra_math.h"
 #include "core/scene_functions.h"
 #include "engine/gfx/mesh.h"
-#include "engine/gfx/texture.h"
 #include "graph/graph.h"
 #include "modules/module_builder.h"
 #include "modules/wave_function_collapse.h"
@@ -22,20 +21,15 @@ using namespace Qz::Utils;
 namespace {
 
 constexpr uint8_t kWaterRing = 0x0F;
-// What stands for Empty in the look-up texture.
-constexpr int kUncovered = 16;
-// The texels of one entry there, in the order of a square's corners.
-constexpr std::array<int2, 4> kEntryTexels{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 bool HoldsBlocks(const Qube& qube) {
     return qube.voxelCount != (qube.level() == 0 ? kWaterRing : 0);
 }
 
-// Where the square's top qube can have neighbours.
+// Where the square's top qube can have neighbours: across the linked edges, and below.
 uint8_t TopQubeSideMask(const Square& square) {
-    uint8_t mask = 1 << Qube::kBottom;
-    for (int edge = 0; edge < 4; ++edge) Bitwise::SetBit(mask, edge, square.q[edge].square);
-    return mask;
+    const auto& [q0, q1, q2, q3] = square.q;
+    return Bitwise::GetByte(q0.square, q1.square, q2.square, q3.square, true, false, false, false);
 }
 
 int FirstShadowVertex(const Qube& qube) {
@@ -110,19 +104,8 @@ void Graph::HideShadowQuad(const Qube& qube) {
 }
 
 void Graph::TextureShadowQuad(const Qube& qube) {
-    const AoBaker& baker = *master->aoBaker;
-    int entry = 0;
-    for (int k = 0; k < 4; ++k) {
-        const bool covered = qube.CornerValue(k) != VoxelType::Empty;
-        entry += baker.powers[k] * (covered ? qube.cornerValues[k] : kUncovered);
-    }
-
-    const Texture& lookUp = *baker.marchingSquaresTex;
-    const int2 first(2 * entry % lookUp.width(), 2 * (2 * entry / lookUp.width()));
-    auto uv = shadowMesh->Edit().uv0.begin() + FirstShadowVertex(qube);
-    for (const int2& texel : kEntryTexels) {
-        *uv++ = (float2(first + texel) + 0.5f) * lookUp.texelSize();
-    }
+    std::ranges::copy(AoBaker::LookupUvs(qube.cornerValues),
+                      shadowMesh->Edit().uv0.begin() + FirstShadowVertex(qube));
 }
 
 void Graph::BakeShadowMesh() {

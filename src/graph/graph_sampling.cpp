@@ -2,6 +2,7 @@
 #include "core/extra_math.h"
 #include "graph/graph.h"
 #include "grid/grid_generator.h"
+#include "grid/quad_edges.h"
 
 namespace Vellmark::Graphs {
 
@@ -14,15 +15,6 @@ namespace {
 constexpr int kSquareMargin = 48;
 // Nor from its own position. The tips of the longest quads lie 1.5 away.
 constexpr float kSquareReach = 1.6f;
-
-bool Covers(const Square& square, float2 point) {
-    const auto corners = square.cornerPlanePositions();
-    for (int k = 0; k < 4; ++k) {
-        const float2 edge = corners[(k + 1) % 4] - corners[k];
-        if (glm::dot(point - corners[k], ExtraMath::Rotate2D90(edge)) < 0) return false;
-    }
-    return true;
-}
 
 // Searches the x-ordered squares outwards from index `start`, both ways in turn.
 Square* FindSquareUnder(const Node& squares, int start, float2 point) {
@@ -40,7 +32,8 @@ Square* FindSquareUnder(const Node& squares, int start, float2 point) {
             const float2 offset = ExtraMath::GetXZ(candidate.localPosition()) - point;
             exhausted = std::abs(offset.x) > kSquareReach;
             if (LengthSquared(offset) > ExtraMath::Pow2(kSquareReach)) continue;
-            if (Square& square = candidate.Get<Square>(); Covers(square, point)) return &square;
+            Square& square = candidate.Get<Square>();
+            if (Quads::Encloses(square.cornerPlanePositions(), point)) return &square;
         }
     }
     return nullptr;

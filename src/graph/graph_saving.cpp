@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "graph/graph.h"
 #include "modules/module_builder.h"
-#include "modules/module_container.h"
 #include "modules/wave_function_collapse.h"
 #include "world/maker.h"
 #include "world/save_data.h"
@@ -113,8 +112,7 @@ bool Graph::IterateLoad(const SaveData& saveData) {
             master->maker->ClearUndoQueue();
             EnterLoadState(LoadState::Finished);
             break;
-        case LoadState::Finished:
-            return false;
+        case LoadState::Finished: return false;
     }
     return true;
 }
@@ -143,10 +141,7 @@ bool Graph::IterateClearQubes() {
     while (cursor < allSquares().size() && master->KeepGoing()) {
         const auto qubes = allSquares()[cursor++].qubes();
         for (int level = qubes.size() - 1; level >= 0; --level) {
-            const ChildComponents<ModuleContainer> containers(qubes[level].node());
-            while (!containers.empty()) {
-                master->moduleBuilder->MarkModuleContainerForDeconstruction(containers.back());
-            }
+            master->moduleBuilder->MarkContainersForDeconstruction(qubes[level]);
             QubeUpdated(qubes[level]);
         }
     }

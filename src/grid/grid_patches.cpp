@@ -2,6 +2,7 @@
 // patch's position, and every face is then cut into quads. All faces wind clockwise.
 #include <cstdlib>
 
+#include "core/bitwise.h"
 #include "core/extra_math.h"
 #include "core/hex/hex_onion_iterator.h"
 #include "core/pools.h"
@@ -57,11 +58,8 @@ void AddTriangles(HexPatch& patch) {
 // Where the search for the next pair begins.
 int64_t PairingStart(const HexPatch& patch) {
     const glm::uvec2 position(patch.hexPos);
-    uint32_t hash =
-        position.x * 0x83B58237u + position.y * 0x833E3E29u + 0xA9D919BFu - patch.quadTriCutoff;
-    hash ^= hash << 13;
-    hash ^= hash >> 17;
-    hash ^= hash << 5;
+    const uint32_t hash = Bitwise::Xorshift(position.x * 0x83B58237u + position.y * 0x833E3E29u +
+                                            0xA9D919BFu - patch.quadTriCutoff);
     return std::abs(int64_t{static_cast<int32_t>(hash ^ 0x80000000u)});
 }
 

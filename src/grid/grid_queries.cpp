@@ -4,6 +4,7 @@
 #include "core/extra_math.h"
 #include "grid/grid_generator.h"
 #include "grid/plane_angle.h"
+#include "grid/quad_edges.h"
 
 namespace Vellmark {
 namespace {
@@ -23,17 +24,6 @@ constexpr float kSquaredQuadReach = 9;  // from its first corner
 
 // No town lies this far out, and not much further a hex position overflows.
 constexpr float kPlaneLimit = 1e6f;
-
-// How far the point lies inside the edge after a corner, times that edge's length.
-float InsideEdge(const Quad& quad, int corner, float2 point) {
-    const float2 from = quad.GetPlanePos(corner), to = quad.GetPlanePos((corner + 1) % 4);
-    return glm::dot(point - from, ExtraMath::Rotate2D90(to - from));
-}
-
-bool Holds(const Quad& quad, float2 point) {
-    return std::ranges::all_of(std::array{0, 1, 2, 3},
-                               [&](int corner) { return InsideEdge(quad, corner, point) >= 0; });
-}
 
 // Roughly where the quads of that cost stand; the scan makes up for the rest.
 int EstimatePlace(const HexPatch& patch, float cost) {
@@ -57,7 +47,7 @@ Quad ScanForQuad(const HexPatch& patch, const GridBit& bit, int start, float2 po
     const auto firstCorner = [&](int index) { return bit.verts[patch.quads[4 * index]]; };
     const auto holds = [&](int index) {
         return LengthSquared(firstCorner(index) - point) <= kSquaredQuadReach &&
-               Holds(MakeQuad(patch, bit, index), point);
+               Quads::Encloses(MakeQuad(patch, bit, index).cornerPlanePositions(), point);
     };
     bool ahead = true, behind = true;
     for (int up = start, down = start - 1; ahead || behind; ++up, --down) {
@@ -147,7 +137,7 @@ Quad GridGenerator::GetQuad(float2 planePos) const {
         const GridBit* bit = FindReadyBit(centre);
         if (!bit || !ExtraMath::Contains(reach, HexMath::GetHex3(centre))) continue;
         const HexPatch& patch = PatchAt(centre);
-        const Quad quad = ScanForQuad(patch, *bit, EstimatePlace(patch, cost), planePos);
+        Quad quad = ScanForQuad(patch, *bit, EstimatePlace(patch, cost), planePos);
         if (quad.IsValid()) return quad;
     }
     return {};
@@ -156,7 +146,9 @@ Quad GridGenerator::GetQuad(float2 planePos) const {
 Vert GridGenerator::GetClostestVertPosition(float2 planePos) const {
     const Quad quad = GetQuad(planePos);
     if (!quad.IsValid()) return {.quadCount = -1};
-    const auto inside = [&](int edge) { return InsideEdge(quad, edge, planePos); };
+    const auto inside = [&](int edge) {
+        return Quads::InsideEdge(quad.cornerPlanePositions(), edge, planePos);
+    };
     const bool nearLastEdge = inside(1) >= inside(3);
     const int corner = inside(0) < inside(2) ? (nearLastEdge ? 0 : 1) : (nearLastEdge ? 3 : 2);
     return {.hexPos = quad.GetVert(corner), .planePos = quad.GetPlanePos(corner)};

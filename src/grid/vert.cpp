@@ -8,7 +8,7 @@ bool Vert::ContainsVert(int2 v) const {
     return std::ranges::any_of(quads(), [&](const Quad& quad) { return quad.ContainsVert(v); });
 }
 
-void Vert::AddQuad(Quad quad) {
+void Vert::AddQuad(const Quad& quad) {
     const auto heading = [&](const Quad& other) {
         const float2 offset = other.planePos() - planePos;
         return std::atan2(offset.x, offset.y);

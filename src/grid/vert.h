@@ -34,7 +34,7 @@ struct Vert {
     bool ContainsVert(int2 v) const;
 
     // Keeps the order, as seen from planePos.
-    void AddQuad(Quad quad);
+    void AddQuad(const Quad& quad);
 };
 
 }  // namespace Vellmark::Quads

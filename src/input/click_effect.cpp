@@ -18,6 +18,9 @@
 namespace Vellmark {
 namespace {
 
+using Qz::Utils::ExtraMath::GetXYZfromXZ;
+using Qz::Utils::ExtraMath::SetW;
+
 constexpr float kStartleRadius = 1, kStartleSpeed = 1;
 constexpr float kPopVolume = 0.4f;
 constexpr float kLowestPitch = 0.4f, kHighestPitch = 2;
@@ -41,7 +44,6 @@ void ClickEffect::Click(const HoverData& target, bool add, const Voxel& voxel) {
 }
 
 void ClickEffect::Click(bool add, float2 planePos, int height, VoxelType voxelType) {
-    using Qz::Utils::ExtraMath::GetXYZfromXZ;
     const float3 center = GetXYZfromXZ(planePos, static_cast<float>(height) + 0.5f);
     particle->shape = {.scale = float3(0.5f)};
     SetColor(voxelType);
@@ -52,7 +54,7 @@ void ClickEffect::Click(bool add, float2 planePos, int height, VoxelType voxelTy
         PlayAt(*dust, center);
     }
     master->flock->UprootRadius(center, kStartleRadius, kStartleSpeed);
-    Shader::globals().Set("_ClickPosTime", float4(center, Time::time()));
+    Shader::globals().Set("_ClickPosTime", SetW(center, Time::time()));
     Shader::globals().Set("_ClickDirSign", float4(0, 0, 0, add ? 1 : -1));
     Pop(add, center);
 }

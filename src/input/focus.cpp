@@ -22,15 +22,14 @@
 namespace Vellmark {
 namespace {
 
-// The near plane follows the camera out, or from afar a window would flicker against its wall.
-constexpr float kLeastNearClip = 0.4f;
-constexpr float kNearClipShare = 0.02f;
 using Qz::Utils::ExtraMath::GetXZ;
 
 constexpr float kWidestView = 50, kNarrowestView = 16;  // degrees, at zoom 0 and 1
 constexpr float kNearestFit = 0.8f, kFarthestFit = 1.7f;
 constexpr float kEmptyTownExtraFit = 1.4f;
 constexpr float kLowestPitchSine = -0.95f;
+// The near plane follows the camera out, or from afar a window would flicker against its wall.
+constexpr float kLeastNearClip = 0.4f, kNearClipShare = 0.02f;
 
 constexpr float kBoundsRate = 10, kZoomRate = 20;
 constexpr float kSpinDrag = 4, kSpinFriction = 0.4f;

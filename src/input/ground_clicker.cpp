@@ -48,6 +48,21 @@ void ShowLimitDialog(Message limit) {
     if (HintManager* dialogs = HintManager::Instance()) dialogs->OfferShop(limit);
 }
 
+// If so, the player is told which limit stands in the way.
+bool RefusedByLimit(GameManager& economy, int height) {
+    if (economy.Current_Building_Quantity <= 0) {
+        economy.Current_Building_Quantity = economy.TemporaryQuantity;
+    }
+    if (economy.IsQuantity()) {
+        ReportBlockCount();
+        ShowLimitDialog(Message::BlockLimitReached);
+        return true;
+    }
+    if (!economy.IsHeight(height)) return false;
+    ShowLimitDialog(Message::HeightLimitReached);
+    return true;
+}
+
 }  // namespace
 
 void GroundClicker::OnPointerEnter(const PointerEvent&) {
@@ -81,7 +96,7 @@ void GroundClicker::OnPointerClick(const PointerEvent& event) {
 
 void GroundClicker::PickColor() const {
     const Voxel* voxel = master->hoverData->voxel;
-    if (!voxel || voxel->type >= VoxelType::Ground || !master->uiMaster) return;
+    if (!voxel || !IsPaletteColor(voxel->type) || !master->uiMaster) return;
     master->uiMaster->paletteMenu->ColorPick(*voxel);
 }
 
@@ -101,26 +116,18 @@ void GroundClicker::Add() {
     if (!Limit || economy.Preview) return;
     if (economy.IsBuild != 0) {
         Remove();
-        return ReportBlockCount();
-    }
-    if (!master->hoverData->validAdd) return ReportBlockCount();
-
-    if (economy.Current_Building_Quantity <= 0) {
-        economy.Current_Building_Quantity = economy.TemporaryQuantity;
-    }
-    if (economy.IsQuantity()) {
-        ReportBlockCount();
-        return ShowLimitDialog(Message::BlockLimitReached);
-    }
-    if (economy.IsHeight(master->hoverData->dstHeight))
-        return ShowLimitDialog(Message::HeightLimitReached);
-
-    lastAddedVoxel = master->maker->AddClick(*master->hoverData, currentVoxelType);
-    if (lastAddedVoxel) {
-        ++economy.Current_Building_Quantity;
-        master->clickEffect->Click(*master->hoverData, /*add=*/true, *lastAddedVoxel);
+    } else if (master->hoverData->validAdd) {
+        if (RefusedByLimit(economy, master->hoverData->dstHeight)) return;
+        PlaceBlock();
     }
     ReportBlockCount();
+}
+
+void GroundClicker::PlaceBlock() {
+    lastAddedVoxel = master->maker->AddClick(*master->hoverData, currentVoxelType);
+    if (!lastAddedVoxel) return;
+    ++GameManager::Instance()->Current_Building_Quantity;
+    master->clickEffect->Click(*master->hoverData, /*add=*/true, *lastAddedVoxel);
 }
 
 void GroundClicker::OnBeginDrag(const PointerEvent&) {

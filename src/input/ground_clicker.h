@@ -49,6 +49,7 @@ private:
     void PickColor() const;
     void Remove() const;
     void Add();
+    void PlaceBlock();
     void Fling() const;
 
     bool hovered = false;

@@ -105,7 +105,7 @@ void HoverData::PointAtSea(const Ray& ray) {
 Quads::Vert HoverData::TryGetVert(float2 planePos) const {
     const Quads::Vert nearest = master->grid->GetClostestVertPosition(planePos);
     if (nearest.validPosition()) {
-        const Quads::Vert vert = master->grid->GetVertOrIterate(nearest.hexPos);
+        Quads::Vert vert = master->grid->GetVertOrIterate(nearest.hexPos);
         if (vert.full()) return vert;
     }
     return NoVert(planePos);

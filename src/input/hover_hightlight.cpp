@@ -25,8 +25,7 @@ struct QuadView {
 };
 
 QuadView ViewFrom(int2 hexPos, const Quads::Quad& quad) {
-    int first = 0;
-    while (first < 3 && quad.GetVert(first) != hexPos) ++first;
+    const int first = quad.IndexOf(hexPos);
     QuadView view;
     for (int i = 0; i < 4; ++i) {
         const float2 plane = quad.GetPlanePos((first + i) % 4);
@@ -41,6 +40,11 @@ PropertyBlock InFrame(float3 x, float3 y, float3 z) {
     PropertyBlock properties;
     properties.Set("_HoverMatrix", float4x4(glm::inverse(float3x3(x, y, z))));
     return properties;
+}
+
+bool IsHighlighted(const MaterialPtr& material, const MaterialMaster& materials) {
+    return material != materials.mirrorHouseMaterial && material != materials.fenceMaterial &&
+           material != materials.waterMaterial;
 }
 
 }  // namespace
@@ -100,20 +104,15 @@ void HoverHightlight::DrawBeside(const HoverData& target) const {
 void HoverHightlight::DrawQube(int2 squareKey, int level, const PropertyBlock& properties) const {
     const auto found = master->graph->squareDict.find(squareKey);
     if (found == master->graph->squareDict.end()) return;
-    const Node& square = found->second->node();
-    if (level >= square.childCount()) return;
+    const Graphs::Qube* qube = found->second->QubeAt(level);
+    if (!qube) return;
 
-    const MaterialMaster& materials = *master->materialMaster;
-    for (const Node& container : square.child(level).children()) {
+    for (const Node& container : qube->node().children()) {
         for (const Node& part : container.children()) {
             if (part.TryGet<Prop>()) break;
             const auto* renderer = part.TryGet<MeshRenderer>();
-            if (!renderer) continue;
-            const MaterialPtr& material = renderer->material();
-            if (material == materials.mirrorHouseMaterial || material == materials.fenceMaterial ||
-                material == materials.waterMaterial) {
+            if (!renderer || !IsHighlighted(renderer->material(), *master->materialMaster))
                 continue;
-            }
             Graphics::DrawMesh(renderer->mesh(), part.localToWorld(), drawMaterial, 0, properties);
         }
     }

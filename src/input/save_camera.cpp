@@ -1,5 +1,6 @@
 #include "input/save_camera.h"
 
+#include "core/extra_math.h"
 #include "economy/game_manager.h"
 #include "engine/app/display.h"
 #include "engine/gfx/camera.h"
@@ -13,6 +14,8 @@
 namespace Vellmark {
 namespace {
 
+using Qz::Utils::ExtraMath::SetA;
+
 constexpr float kPitch = 15;
 constexpr float kFieldOfView = 16;
 constexpr float kDistancePerHalfSize = 6.974829f;
@@ -21,12 +24,12 @@ constexpr float kHeadroom = 1.1f;
 constexpr int kShrink = 3;
 constexpr int kSamples = 4;
 
-Picture Scaled(const Picture& source, int2 size) {
+Picture ScaleTexture(const Picture& source, int2 size) {
     Picture scaled(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const Color color = source.SampleBilinear(float2(x, y) / float2(size));
-            scaled.at(x, y) = ToColor32(Color(float3(color), 1));
+            scaled.at(x, y) = ToColor32(SetA(color, 1));
         }
     }
     return scaled;
@@ -35,9 +38,9 @@ Picture Scaled(const Picture& source, int2 size) {
 }  // namespace
 
 void SaveCamera::Save(SaveData& town) {
-    cam->backgroundColor = Color(float3(master->focus->cam->backgroundColor), 1);
+    cam->backgroundColor = SetA(master->focus->cam->backgroundColor, 1);
     FrameTown();
-    Picture picture = TakePicture();
+    Picture picture = ScreenShot_ReadPixelsWithCamera();
     town.bigJpg = town.smallJpg = EncodePng(picture);
     GameManager::Instance()->Hint =
         Sprite::FromTexture(std::make_shared<Texture>(std::move(picture)));
@@ -61,13 +64,13 @@ void SaveCamera::FrameTown() const {
     eye.SetPosition(eye.TransformPoint(seen.center() - kForward * distance));
 }
 
-Picture SaveCamera::TakePicture() const {
+Picture SaveCamera::ScreenShot_ReadPixelsWithCamera() const {
     const auto target = std::make_shared<RenderTexture>(Screen::width(), Screen::height(),
                                                         TargetFormat{.samples = kSamples});
     cam->target = target;
     cam->Render();
     cam->target = nullptr;
-    return Scaled(target->ReadPixels(), glm::max(Screen::size() / kShrink, 1));
+    return ScaleTexture(target->ReadPixels(), glm::max(Screen::size() / kShrink, 1));
 }
 
 }  // namespace Vellmark

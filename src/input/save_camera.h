@@ -22,7 +22,7 @@ public:
 
 private:
     void FrameTown() const;
-    Picture TakePicture() const;
+    Picture ScreenShot_ReadPixelsWithCamera() const;
 };
 
 }  // namespace Vellmark

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/bitwise.h"
 #include "engine/app/display.h"
 #include "engine/base/log.h"
 #include "engine/gfx/camera.h"
@@ -41,18 +42,29 @@ void RenderInto(Camera& camera, const RenderTexturePtr& target, PixelRect area) 
     camera.target = nullptr;
 }
 
-void Imitate(Camera& camera, const Camera& model, float fieldOfViewFactor) {
-    camera.node().SetPosition(model.node().position());
-    camera.node().SetRotation(model.node().rotation());
-    camera.nearClip = model.nearClip;
-    camera.fieldOfView = model.fieldOfView * fieldOfViewFactor;
-    camera.backgroundColor = model.backgroundColor;
+// The part of the screen's view that a picture shows.
+struct Crop {
+    float aspect = 1;
+    float fieldOfViewFactor = 1;
+    float2 offset;  // from the middle of the screen, in halves of its own size
+};
+
+Crop CropOf(const RectTransform* frame, float2 view, float2 size) {
+    const float aspect = size.x / size.y;
+    if (!frame) return {.aspect = aspect};
+    const Rect seen = frame->screenRect();
+    return {aspect, frame->rect().height / view.y,
+            (2.0f * seen.center() - float2(Screen::size())) / seen.size()};
 }
 
-uint32_t Stirred(uint32_t number) {
-    number ^= number << 13;
-    number ^= number >> 17;
-    return number ^ number << 5;
+void Imitate(Camera& camera, const Camera& model, const Crop& crop) {
+    camera.node().SetPosition(model.node().position());
+    camera.node().SetRotation(model.node().rotation());
+    float4x4 projection = Perspective(model.fieldOfView * crop.fieldOfViewFactor, crop.aspect,
+                                      model.nearClip, model.farClip);
+    projection[2] -= float4(crop.offset, 0, 0);
+    camera.customProjection = projection;
+    camera.backgroundColor = model.backgroundColor;
 }
 
 void WriteUnderNewName(std::span<const uint8_t> bytes, Format format) {
@@ -60,7 +72,7 @@ void WriteUnderNewName(std::span<const uint8_t> bytes, Format format) {
     if (!Files::CreateFolder(folder)) return;
     auto number = static_cast<uint32_t>(Time::Now().time_since_epoch().count());
     for (int i = 0; i < kNamesToTry; ++i) {
-        number = Stirred(number);
+        number = Qz::Utils::Bitwise::Xorshift(number);
         const Files::Path file = folder / fmt::format("Zellbury-{}.{}", number - 1,
                                                       format == Format::Png ? "png" : "jpg");
         if (Files::Exists(file)) continue;
@@ -77,14 +89,16 @@ Routine ScreenshotCamera::CaptureRoutine(const RectTransform* frame, int width, 
                                          Format format) {
     const float2 view = GameViewSize();
     const int2 size = frame ? int2(width, height) : int2(RoundToInt(view.x), RoundToInt(view.y));
-    const float fieldOfViewFactor = frame ? frame->rect().height / view.y : 1;
     if (size.x < 1 || size.y < 1) {
         Log::Error("Cannot take a screenshot of {} x {} pixels", size.x, size.y);
         co_return;
     }
+    const Crop crop = CropOf(frame, view, size);
+    Imitate(*skyboxCam, *master->focus->skyBoxCam, crop);
+    Imitate(*cam, *master->focus->cam, crop);
     co_await NextFrame();
 
-    RenderTexturePtr target = Render(size, fieldOfViewFactor);
+    RenderTexturePtr target = Render(size);
     co_await NextFrame();
 
     const Picture picture = target->ReadPixels(MiddleOf(*target, size));
@@ -101,14 +115,12 @@ float2 ScreenshotCamera::GameViewSize() const {
     return master->uiMaster->gameViewRect->rectTransform().size();
 }
 
-RenderTexturePtr ScreenshotCamera::Render(int2 size, float fieldOfViewFactor) const {
-    const RenderTexturePtr small = TargetFor(size, TargetFormat::ColorOnly);
+RenderTexturePtr ScreenshotCamera::Render(int2 size) const {
+    RenderTexturePtr small = TargetFor(size, TargetFormat::ColorOnly);
     const RenderTexturePtr big = TargetFor(size * kOversampling, TargetFormat::ColorAndDepth);
     const PixelRect area = MiddleOf(*small, size);
     const PixelRect bigArea{area.x * kOversampling, area.y * kOversampling,
                             area.width * kOversampling, area.height * kOversampling};
-    Imitate(*skyboxCam, *master->focus->skyBoxCam, fieldOfViewFactor);
-    Imitate(*cam, *master->focus->cam, fieldOfViewFactor);
 
     PropertyBlock& globals = Shader::globals();
     const auto formerAaFactor = globals.Get<float>("_AaFactor");

@@ -30,7 +30,7 @@ public:
 private:
     float2 GameViewSize() const;
     // The picture lies in the middle of the result.
-    RenderTexturePtr Render(int2 size, float fieldOfViewFactor) const;
+    RenderTexturePtr Render(int2 size) const;
 };
 
 }  // namespace Vellmark

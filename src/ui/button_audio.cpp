@@ -1,5 +1,7 @@
 #include "ui/button_audio.h"
 
+#include <algorithm>
+
 #include "economy/game_manager.h"
 #include "engine/base/time.h"
 #include "engine/math/random.h"

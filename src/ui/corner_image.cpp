@@ -1,5 +1,8 @@
 #include "ui/corner_image.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // The two triangles of each cell, in rows from the bottom. Vertex 4 * row + column is where those

@@ -21,4 +21,12 @@ void GivingWay::Fade() const {
     group.SetBlocksRaycasts(!narrow || !menu.openState.targetBool());
 }
 
+void SteppingAside::OnSetup(UiMaster& master) {
+    const float2 home = rectTransform().offsetMax();
+    const float2 aside{-master.sideMenu->sideTransform->sizeDelta().x - gap, home.y};
+    master.sideMenu->openState.Subscribe([this, home, aside](float open) {
+        rectTransform().SetOffsets(rectTransform().offsetMin(), Lerp(home, aside, open));
+    });
+}
+
 }  // namespace Vellmark::Ui

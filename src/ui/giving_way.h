@@ -21,4 +21,13 @@ private:
     const UiMaster* master_ = nullptr;
 };
 
+// Draws the right edge of its node's rectangle in as the side menu opens, to stay clear of it.
+class SteppingAside final : public Widget, public UiMaster::IUiSetup {
+public:
+    // What is left between the edge and the open menu.
+    float gap = 0;
+
+    void OnSetup(UiMaster& master) override;
+};
+
 }  // namespace Vellmark::Ui

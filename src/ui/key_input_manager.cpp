@@ -1,5 +1,8 @@
 #include "ui/key_input_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/input/input.h"
 #include "engine/widgets/input_field.h"
 #include "ui/palette_menu.h"

@@ -1,5 +1,7 @@
 #include "ui/language_buttons.h"
 
+#include <algorithm>
+
 #include "engine/text/localization.h"
 
 namespace Vellmark::Ui {

@@ -1,5 +1,7 @@
 #include "ui/loading_ui.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "economy/game_manager.h"

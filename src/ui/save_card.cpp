@@ -1,5 +1,6 @@
 #include "ui/save_card.h"
 
+#include <optional>
 #include <utility>
 
 #include "economy/game_manager.h"
@@ -17,32 +18,43 @@ namespace {
 
 // What is left of a card's outline behind the focused view.
 constexpr float kOutlineOutOfFocus = 0.3f;
+constexpr float kTiltDegrees = 1;
+constexpr float kLongPressSeconds = 0.2f;
 
 }  // namespace
 
 void SaveCard::Show(std::shared_ptr<const SaveData> record, const std::filesystem::path& file) {
     node().SetName(file.filename().string());
+    node().SetLocalRotation(AxisRotation(kForward, kTiltDegrees));
     filePath = file;
     if (record == saveData) return;
     saveData = std::move(record);
     isSetup = false;
+    image->SetSprite(standIn);
     smallTexture = bigTexture = ShowPicture(saveData->smallJpg);
 }
 
-void SaveCard::ShowBigPicture() {
+void SaveCard::SetupCard() {
     if (std::exchange(isSetup, true) || saveData->bigJpg == saveData->smallJpg) return;
     bigTexture = ShowPicture(saveData->bigJpg);
 }
 
+// Bytes that are no picture leave the card as it is.
 TexturePtr SaveCard::ShowPicture(std::span<const uint8_t> bytes) {
-    std::optional<Picture> picture = DecodePicture(bytes);
-    if (picture) {
+    if (std::optional<Picture> picture = DecodePicture(bytes)) {
         const Sampling sampling{Sampling::Mipmapped};
-        image->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(*picture, sampling)));
-    } else {
-        image->SetSprite(standIn);
+        image->SetSprite(
+            Sprite::FromTexture(std::make_shared<Texture>(std::move(*picture), sampling)));
     }
     return image->texture();
+}
+
+SaveCard::Press SaveCard::lastPress() const {
+    const BaseButton& button = *node().FindInChildren<BaseButton>();
+    const int pointer = button.eventData.pointerId;
+    if (pointer == PointerEvent::kRightButton) return Press::Focus;
+    if (pointer != PointerEvent::kLeftButton) return Press::Other;
+    return button.timeHeld() > kLongPressSeconds ? Press::Focus : Press::Click;
 }
 
 void SaveCard::Setup(UiMaster& master) {

@@ -20,6 +20,12 @@ namespace Vellmark::Ui {
 // One saved town among others. Its node is named after the town's file.
 class SaveCard : public LanguageManager, public UiMaster::IUiSetup {
 public:
+    enum class Press {
+        Click,  // a short one with the left button
+        Focus,  // a long one, or the right button
+        Other,  // a touch, or another button
+    };
+
     Image* image = nullptr;
     // Shown for a picture that cannot be decoded.
     SpritePtr standIn;
@@ -32,9 +38,13 @@ public:
 
     // Takes a town and shows its small picture. The record it already has is not decoded again.
     void Show(std::shared_ptr<const SaveData> record, const std::filesystem::path& file);
-    void ShowBigPicture();
+    // Shows the big picture, which is decoded only once.
+    void SetupCard();
 
-    // Gives it its motion and sounds, once. From then on it must not be destroyed.
+    // For a card with a button.
+    Press lastPress() const;
+
+    // Gives it its motion and sounds, once.
     void Setup(UiMaster& master);
 
     void OnSetup(UiMaster& master) override { Setup(master); }

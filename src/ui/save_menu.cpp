@@ -20,8 +20,6 @@ using Axis = UpdateState::Axis;
 
 constexpr float kClosedScale = 1.2f, kOutOfFocusScale = 0.9f, kOutOfFocusLift = 0.6f;
 constexpr float kOpeningSpeed = 12, kClosingSpeed = 24;
-constexpr float kCardTiltDegrees = 1;
-constexpr float kLongPressSeconds = 0.2f;
 
 CurrentTown& Town() {
     return *CurrentTown::Instance();
@@ -78,7 +76,6 @@ void SaveMenu::RebuildCards() {
 SaveCard& SaveMenu::AddCard(const TownFolder::Town& town) {
     SaveCard& card = TakeCard(town.name);
     card.node().SetParent(*activeCards);
-    card.node().SetLocalRotation(AxisRotation(kForward, kCardTiltDegrees));
     card.Show(town.record, town.path);
     return card;
 }
@@ -99,24 +96,21 @@ void SaveMenu::LateUpdate() {
         view.SetVerticalNormalizedPosition(1);
         view.StopMovement();
     } else {
-        activeCards->child(fileIndex).Get<SaveCard>().ShowBigPicture();
+        activeCards->child(fileIndex).Get<SaveCard>().SetupCard();
     }
     ++fileIndex;
 }
 
 void SaveMenu::Clicked(SaveCard& card) {
     focusedCard = &card;
-    const BaseButton& button = *card.node().FindInChildren<BaseButton>();
-    const int pointer = button.eventData.pointerId;
-    if (pointer == PointerEvent::kRightButton) return Focus(card);
-    if (pointer != PointerEvent::kLeftButton) return;
-    if (button.timeHeld() > kLongPressSeconds) return Focus(card);
-    Load(card);
+    const SaveCard::Press press = card.lastPress();
+    if (press == SaveCard::Press::Focus) Focus(card);
+    if (press == SaveCard::Press::Click) Load(card);
 }
 
 void SaveMenu::Focus(SaveCard& card) {
     SetState(State::Focus);
-    card.ShowBigPicture();
+    card.SetupCard();
     focusInputField->SetText(TextSaveSystem::GetSpacedString(card.saveData->saveString));
     focusedImage->SetTexture(card.bigTexture);
 }
@@ -140,7 +134,7 @@ void SaveMenu::Button_Focus_Duplicate() {
         SaveCard& copy = AddCard(
             {.name = name, .path = Files::dataFolder() / name, .record = focusedCard->saveData});
         copy.node().SetSiblingIndex(focusedCard->node().siblingIndex() + 1);
-        copy.ShowBigPicture();
+        copy.SetupCard();
     }
     Open();
 }

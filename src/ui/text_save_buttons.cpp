@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "economy/game_manager.h"
 #include "engine/base/log.h"
 #include "ui/save_menu.h"

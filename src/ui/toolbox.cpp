@@ -1,5 +1,7 @@
 #include "ui/toolbox.h"
 
+#include <cmath>
+
 #include "engine/base/time.h"
 #include "ui/distance_field.h"
 #include "world/maker.h"
@@ -9,6 +11,7 @@ namespace Vellmark {
 namespace {
 
 constexpr float kSpeed = 16, kDisablingSpeed = 24;
+constexpr float kGreyedOut = 0.2f;
 // An arrow is this much longer for every unit that it has still to go.
 constexpr float kStretchPerUnit = 0.01f;
 
@@ -62,6 +65,8 @@ void ToolsButton::Update() {
     const auto sunk = [this](float lift) { return Lerp(lift, 0.9f, disabledLerp); };
     Show(*foreground, sunk(sunk(1.2f + 0.8f * hoverLerp) + 0.2f * selectedLerp));
     Show(*backround, 0.9f + 0.1f * hoverLerp + 0.1f * selectedLerp);
+    foreground->SetFill(Lerp(1.0f, kGreyedOut, disabledLerp));
+    foreground->SetOutline(foreground->fill());
 }
 
 void ToolsButton::Show(DistanceFieldSettings& layer, float lift) const {

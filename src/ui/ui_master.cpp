@@ -1,5 +1,6 @@
 #include "ui/ui_master.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/file_manager.h"

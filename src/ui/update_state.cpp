@@ -1,5 +1,7 @@
 #include "ui/update_state.h"
 
+#include <cmath>
+
 #include "engine/base/time.h"
 #include "engine/widgets/graphic.h"
 

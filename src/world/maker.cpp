@@ -28,7 +28,7 @@ Voxel* Maker::AddClick(const HoverData& target, VoxelType color) {
     BeginNewAction();
     const VoxelType type = height == 0 ? VoxelType::Ground : color;
     const bool mark = GameManager::Instance()->TemmporaryBool;
-    Voxel* added = graph.AddVoxel(hexPos, height, type, /*instant=*/true, mark);
+    Voxel* added = graph.AddVoxel(hexPos, height, type, /*instantIntegration=*/true, mark);
     AddAction(hexPos, height, VoxelType::Empty, type);
     return added;
 }
@@ -43,7 +43,7 @@ Voxel* Maker::RemoveClick(const HoverData& target) {
 
     BeginNewAction();
     AddAction(target.srcHexPos(), voxel->height, voxel->type, VoxelType::Empty);
-    master->graph->RemoveVoxel(*voxel, /*tap=*/true);
+    master->graph->RemoveVoxel(*voxel, /*byTap=*/true);
     if (economy.TemmporaryBool == voxel->Set) --economy.Current_Building_Quantity;
     return voxel;
 }
@@ -87,7 +87,7 @@ bool Maker::Clear() {
         Voxel& voxel = **it;
         const int2 hexPos = voxel.node().parent()->Get<Corner>().hexPos;
         AddAction(hexPos, voxel.height, voxel.type, VoxelType::Empty);
-        master->graph->RemoveVoxel(voxel, /*tap=*/false);
+        master->graph->RemoveVoxel(voxel, /*byTap=*/false);
     }
     GameManager::Instance()->Current_Building_Quantity -= static_cast<int>(voxels.size());
     return true;

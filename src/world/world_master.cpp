@@ -131,12 +131,16 @@ bool WorldMaster::WorkOnStage() {
             buildingLoadedTown_ = false;
             return false;
         case State::GridBits: return grid->IterateBits(budget_);
-        default: return false;
+        case State::StartLoad:
+        case State::NormalStart:
+        case State::SaveToUrl: break;
     }
+    return false;
 }
 
 void WorldMaster::PrepareLoad() {
     sandbanker->Clear();
+    voxelBounceEffect->End();
     flock->OnReset();
     butterflyFlock->OnReset();
     propPlacer->OnReset();

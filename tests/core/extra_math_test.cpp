@@ -11,17 +11,25 @@ namespace {
 
 using namespace ExtraMath;
 
+TEST(ExtraMathTest, QuarterTurnsRunClockwise) {
+    const float2 north = SetX(float2(1), 0);
+    EXPECT_EQ(Rotate2D90(north), float2(1, 0));
+    EXPECT_EQ(Rotate2D180(north), float2(0, -1));
+    EXPECT_EQ(Rotate2D270(north), float2(-1, 0));
+}
+
 TEST(ExtraMathTest, InvBilinearInvertsEveryShapeOfQuad) {
     const std::array<float2, 4> quads[] = {
         {{{0, 0}, {2, 0}, {2.5f, 2}, {0, 1.5f}}},
-        {{{0, 0}, {1, 0}, {1.5f, 1}, {0.5f, 1}}},         // a parallelogram
-        {{{0, 0}, {1, 0}, {1.500001f, 1}, {0.5f, 1}}},    // nearly one
-        {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}},               // clockwise, the first edge vertical
-        {{{0, 0}, {0, 1}, {1, 2}, {1, -1}}},              // a trapezium
+        {{{0, 0}, {1, 0}, {1.5f, 1}, {0.5f, 1}}},       // a parallelogram
+        {{{0, 0}, {1, 0}, {1.500001f, 1}, {0.5f, 1}}},  // nearly one
+        {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}},             // clockwise, the first edge vertical
+        {{{0, 0}, {0, 1}, {1, 2}, {1, -1}}},            // a trapezium
         {{{0, 0}, {1, 0}, {3, 1}, {-2, 1}}},
     };
     for (const auto& [p0, p1, p2, p3] : quads) {
-        for (const float2& uv : {float2(0), float2(1), float2(0.25f, 0.5f), float2(1, 0.3f), float2(0.7f, 0)}) {
+        for (const float2& uv :
+             {float2(0), float2(1), float2(0.25f, 0.5f), float2(1, 0.3f), float2(0.7f, 0)}) {
             const float2 point = Lerp(Lerp(p0, p1, uv.x), Lerp(p3, p2, uv.x), uv.y);
             EXPECT_LT(glm::distance(InvBilinear(p0, p1, p2, p3, point), uv), 1e-5f) << p2.x;
         }
@@ -76,7 +84,9 @@ TEST(IntersectionsTest, BoxesOverlapUnlessAFaceOrTwoEdgesSeparateThem) {
 
     // Edge across edge, which touch at twice the root of two; no face separates these.
     const float4x4 lower = Trs(float3(0), AxisRotation(kRight, 45), float3(1));
-    const auto upper = [](float y) { return Trs({0, y, 0}, AxisRotation(kForward, 45), float3(1)); };
+    const auto upper = [](float y) {
+        return Trs({0, y, 0}, AxisRotation(kForward, 45), float3(1));
+    };
     EXPECT_TRUE(OrientedBoxOrientedBox(lower, upper(2.8f)));
     EXPECT_FALSE(OrientedBoxOrientedBox(lower, upper(2.9f)));
 }

@@ -9,7 +9,9 @@
 namespace Qz::Hex {
 namespace {
 
-glm::uvec2 BitsOf(float2 vector) { return {std::bit_cast<uint32_t>(vector.x), std::bit_cast<uint32_t>(vector.y)}; }
+glm::uvec2 BitsOf(float2 vector) {
+    return {std::bit_cast<uint32_t>(vector.x), std::bit_cast<uint32_t>(vector.y)};
+}
 
 TEST(HexMathTest, TheAxesAreOneAxisTurnedInSinglePrecision) {
     EXPECT_EQ(HexMath::hexAxisY, Utils::ExtraMath::Rotate2D(HexMath::hexAxisX, 120));
@@ -30,12 +32,18 @@ TEST(HexOnionIteratorTest, VisitsEveryCellOnceRingByRingAndClockwise) {
     for (HexOnionIterator walk; walk.layerIndex() <= 5; walk.Increment()) {
         const int3 size = glm::abs(walk.hexPos3());
         EXPECT_EQ(std::max({size.x, size.y, size.z}), walk.layerIndex());
+        EXPECT_EQ(walk.vertIndex(), std::ssize(cells));
+        if (walk.vertIndexInSide() == 0) {
+            EXPECT_EQ(std::min({size.x, size.y, size.z}), 0) << "a side starts at a corner";
+        }
         cells.push_back(walk.hexPos2());
     }
     EXPECT_EQ(cells.size(), 91u);
     EXPECT_EQ(std::unordered_set(cells.begin(), cells.end()).size(), cells.size());
     cells.resize(9);
-    EXPECT_EQ(cells, (std::vector<int2>{{0, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {2, -2}, {1, -2}}));
+    EXPECT_EQ(cells,
+              (std::vector<int2>{
+                  {0, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 0}, {2, -2}, {1, -2}}));
 }
 
 }  // namespace

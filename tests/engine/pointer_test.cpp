@@ -122,16 +122,17 @@ TEST_F(PointerTest, TheWheelPinchesTheSameAtAnyFrameRate) {
     EXPECT_THAT(pad.events, ElementsAre("enter"));
 }
 
-TEST_F(PointerTest, ANodeDestroyedUnderThePointerIsForgotten) {
+TEST_F(PointerTest, ANodeHiddenUnderThePointerIsForgotten) {
     MoveMouse(kOn);
     Input::Push(MouseButtonChanged{MouseButton::Left, true});
     RunFrames();
-    pad.node().Destroy();
+    pad.node().SetActive(false);
     RunFrames();
     MoveMouse(kOff);
     Input::Push(MouseButtonChanged{MouseButton::Left, false});
     RunFrames();
-    EXPECT_TRUE(Input::GetMouseButtonUp(MouseButton::Left));
+    EXPECT_FALSE(Input::GetMouseButton(MouseButton::Left));
+    EXPECT_THAT(pad.events, ElementsAre("enter", "down"));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(SceneTest, TheSceneMayChangeDuringAWalk) {
         pooled.node().SetParent(root());
         a.SetEnabled(false);
     };
-    c.during["update"] = [&] { c.node().Destroy(); };
+    c.during["update"] = [&] { c.node().SetActive(false); };
     d.during["update"] = [&] { throw std::runtime_error("stumbled"); };
     const CapturedLog log;
 

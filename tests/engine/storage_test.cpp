@@ -61,7 +61,7 @@ TEST_F(StorageTest, UnreadablePreferencesAreSetAside) {
         const CapturedLog log;
         Restart();
         EXPECT_EQ(log.errors.size(), 1u);
-        EXPECT_FALSE(Preferences::HasKey("coins"));
+        EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
         Preferences::SetInt("coins", 1);
         RunFrames();
         EXPECT_EQ(Files::Read(dataFolder() / fmt::format("preferences.txt.unreadable{}", i + 1)),

@@ -44,7 +44,8 @@ TEST_F(TextTest, TagsColourAndSizeTheirLettersAndAnythingElseIsShown) {
     EXPECT_EQ(text.letters[1].size, 30);
     EXPECT_EQ(text.letters[2].color, std::nullopt);
     EXPECT_EQ(text.letters[2].size, 20);
-    for (const char* plain : {"1 < 2", "<b>", "</size>", "<size=x>", "<size=99999>", "<color=#1>"}) {
+    for (const char* plain :
+         {"1 < 2", "<b>", "</size>", "<size=x>", "<size=99999>", "<color=#1>"}) {
         EXPECT_THAT(LinesOf(Typeset(plain, {}, box)), ElementsAre(plain));
     }
 }

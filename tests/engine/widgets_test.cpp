@@ -41,10 +41,14 @@ TEST_F(WidgetsTest, RectanglesFollowTheScreenEvenAfterTheirNodeWasMoved) {
     const Box strip = screen.Child("Strip").AlongBottom(40, {30, 0});
     EXPECT_EQ(corner.rect().screenRect(), (Rect{1170, 650, 100, 50}));
 
-    corner.node().SetLocalPosition(corner.node().localPosition() + float3(-5, 0, 0));
+    const Box hidden = screen.Child("Hidden").Size(100, 50).At(kTopRight, {-10, -20}).Hidden();
+    for (const Box& moved : {corner, hidden}) {
+        moved.node().SetLocalPosition(moved.node().localPosition() + float3(-5, 0, 0));
+    }
     Display::Instance()->Resize({1440, 2560});
     RunFrames();
     EXPECT_EQ(corner.rect().screenRect(), (Rect{1210, 2420, 200, 100}));
+    EXPECT_EQ(hidden.rect().screenRect(), corner.rect().screenRect());
     EXPECT_EQ(strip.rect().screenRect(), (Rect{60, 0, 1320, 80}));
 }
 
@@ -87,7 +91,8 @@ TEST_F(WidgetsTest, ThePointerFindsTheTopmostGraphicThatTakesIt) {
     EXPECT_EQ(canvas().NodeAt({80, 50}), &below.node());
     below.node().SetLocalScale(float3(0));
     EXPECT_EQ(canvas().NodeAt({150, 50}), nullptr);
-    below.node().Destroy();
+    below.node().SetLocalScale(float3(1));
+    below.node().SetActive(false);
     RunFrames(2);
     EXPECT_EQ(canvas().NodeAt({150, 50}), nullptr);
 }
@@ -143,7 +148,9 @@ TEST_F(WidgetsTest, TabsCopiedFromATemplateKeepExactlyOnePageOpen) {
     Tab(source, "Second", "2");
     const Node& tabs = source.node().Instantiate(screen.node());
     RunFrames();
-    const auto shown = [&](const char* tab) { return tabs.Find(tab)->Find("Chosen")->activeSelf(); };
+    const auto shown = [&](const char* tab) {
+        return tabs.Find(tab)->Find("Chosen")->activeSelf();
+    };
 
     for (int click = 0; click < 2; ++click) {
         Click(MiddleOf(*tabs.Find("Second")));

@@ -81,7 +81,8 @@ protected:
 
     void ExpectTownAtRest() {
         Settle();
-        std::erase_if(expected_, [](const auto& entry) { return entry.second.hexPos == kNoVertex; });
+        std::erase_if(expected_,
+                      [](const auto& entry) { return entry.second.hexPos == kNoVertex; });
         EXPECT_EQ(Town().voxels, ExpectedTown().voxels);
         if (expected_.empty()) return;
         EXPECT_EQ(Town().corners, ExpectedTown().corners);
@@ -247,7 +248,8 @@ TEST_F(GraphEdits, QubesFindTheirNeighboursBothWays) {
 
 TEST_F(GraphEdits, RegionsFollowTheBounds) {
     graph().SetEmptyBoundsCenter({3, -1});
-    while (graph().IterateFocus()) {}
+    while (graph().IterateFocus()) {
+    }
     EXPECT_EQ(graph().border, int3x2({-509, -513, -514}, {515, 511, 510}));
     EXPECT_EQ(graph().genBounds, int3x2({-93, -97, -98}, {99, 95, 94}));
     EXPECT_TRUE(graph().IsCoordinateAllowed({99, -49}));
@@ -255,7 +257,8 @@ TEST_F(GraphEdits, RegionsFollowTheBounds) {
 
     graph().AddVoxel({-3, 0}, 0, VoxelType::Ground, false, false);
     graph().AddVoxel({497, -250}, 0, VoxelType::Ground, false, false);
-    while (graph().IterateFocus()) {}
+    while (graph().IterateFocus()) {
+    }
     EXPECT_EQ(int2(graph().genBounds.c0.x, graph().genBounds.c1.x), int2(-17, 511));
     EXPECT_EQ(int2(graph().viewBounds.c0.x, graph().viewBounds.c1.x), int2(-15, 509));
 

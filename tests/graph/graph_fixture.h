@@ -27,7 +27,8 @@ protected:
         });
         Vellmark::SaveData town;
         for (const auto& [hexPos, height, type] : blocks) {
-            if (town.corners.empty() || int2(town.corners.back().x, town.corners.back().y) != hexPos) {
+            if (town.corners.empty() ||
+                int2(town.corners.back().x, town.corners.back().y) != hexPos) {
                 town.corners.push_back({hexPos.x, hexPos.y, 0});
             }
             ++town.corners.back().count;

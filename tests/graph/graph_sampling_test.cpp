@@ -86,7 +86,7 @@ protected:
         Settle();
         Node& flow = root().AddChild();
         flow.Add<Flow>().master = &world();
-        target = &flow.AddChild();
+        target = &flow.AddChild().Add<FlowTarget>().node();
         target->SetPosition(BlockCenter(west, 1) + float3(0.01f));
     }
 

@@ -107,6 +107,19 @@ TEST_F(FocusTest, OnAnEmptySeaAPanTakesTheBuildingAreaAlong) {
     EXPECT_EQ(blockCount(), 1);
 }
 
+TEST_F(FocusTest, APanLeadsNowhereThatASavedTownCouldNotBe) {
+    constexpr int kLast = SaveData::kMaxCoordinate;
+    Load({.corners = {{kLast - 10, 0, 0}}});
+    RunFrames();
+    for (int i = 0; i < 10; ++i) {
+        focus.PanCamera(kScreenMiddle, {-400, 0});
+        RunFrames();
+    }
+    Settle();
+    EXPECT_EQ(Town().corners.front().x, kLast);
+    EXPECT_EQ(graph().viewBounds.c1.x, kLast);
+}
+
 TEST_F(FocusTest, ASampleTownsHeightBecomesItsAllowance) {
     GameManager::Instance()->TemmporaryBool = true;
     Load(DefaultTown());

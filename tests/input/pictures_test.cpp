@@ -100,6 +100,7 @@ TEST_F(TownPicturesTest, ASaveCarriesTheTownWhereverTheViewIsPanned) {
 TEST_F(TownPicturesTest, AScreenshotShowsTheViewOrWhatLiesInTheFrame) {
     auto& frame = root().AddChild().Add<RectTransform>();
     frame.SetSizeDelta({120, 120});
+    frame.node().SetPosition({150, 120, 0});  // left of the middle, as beside the open menu
     Shoot(Format::Png);
     Shoot(Format::Jpg, &frame, {300, 300});
     EXPECT_EQ(Shader::globals().Get<float>("_AaFactor"), 1);
@@ -109,7 +110,7 @@ TEST_F(TownPicturesTest, AScreenshotShowsTheViewOrWhatLiesInTheFrame) {
     EXPECT_EQ(int2(whole.width(), whole.height()), kScreen);
     EXPECT_EQ(int2(framed.width(), framed.height()), int2(300));
     EXPECT_LT(Difference(screen, {0, 0, kScreen.x, kScreen.y}, whole), 4);
-    EXPECT_LT(Difference(screen, {140, 60, 120, 120}, framed), 8);
+    EXPECT_LT(Difference(screen, {90, 60, 120, 120}, framed), 8);
 }
 
 TEST_F(TownPicturesTest, AScreenshotNeverReplacesAnother) {

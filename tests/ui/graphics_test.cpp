@@ -4,6 +4,7 @@
 #include "support/test_canvas.h"
 #include "ui/corner_image.h"
 #include "ui/distance_field.h"
+#include "ui/game_view_rect.h"
 
 namespace {
 
@@ -95,6 +96,32 @@ TEST(DistanceFieldTest, EachSettingShowsInThePicture) {
     look.SetFill(1);
     look.SetCutoff(0.4f);
     EXPECT_EQ(blue(90, 200), 0);
+}
+
+TEST(DistanceFieldTest, TheMaskTurnsTheNormalsAndNothingElse) {
+    TestCanvas test;
+    VertexStream stream;
+    stream.vertices.push_back({.position = {1, 2, 0}});
+    stream.vertices[0].normal = kUp;
+    const Box image = test.screen.Child("Image");
+    image.Add<Image>();
+    image.Add<Vellmark::Ui::DistanceFieldMask>().ModifyMesh(stream);
+    EXPECT_EQ(stream.vertices[0].normal, kForward);
+    EXPECT_EQ(stream.vertices[0].position, float3(1, 2, 0));
+}
+
+TEST(GameViewRectTest, EachInsetShrinksItsOwnSide) {
+    TestCanvas test;
+    const Box box = test.screen.Child("View");
+    box.rect().SetPivot(kBottomLeft);
+    auto& view = box.Add<Vellmark::Ui::GameViewRect>();
+    view.SetLeft(100);
+    view.SetBottom(60);
+    view.SetRight(220);
+    view.SetTop(120);
+    EXPECT_EQ(box.rect().screenRect().min(), float2(100, 60));
+    EXPECT_FLOAT_EQ(view.GetRelativeRect().width, 0.75f);
+    EXPECT_FLOAT_EQ(view.GetRelativeRect().height, 0.75f);
 }
 
 }  // namespace

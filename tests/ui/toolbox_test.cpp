@@ -6,6 +6,7 @@
 #include "layout/screen/screen.h"
 #include "support/test_canvas.h"
 #include "support/test_world.h"
+#include "ui/distance_field.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ TEST_F(ToolboxTest, AChoiceMovesItsMarkAndArrowAndLeavesTheWorldAlone) {
 
 TEST_F(ToolboxTest, HistoryButtonsWorkWhileTheyHaveSomethingToDo) {
     EXPECT_TRUE(toolbox->undoButton->disabled && toolbox->clearButton->disabled);
+    RunSeconds(0.5f);
+    EXPECT_LT(toolbox->undoButton->foreground->fill(), 0.5f);
     ASSERT_TRUE(Add({0, 0}, 0) && Add({0, 0}, 1));
     Settle();
     const std::pair<Ui::ToolsButton*, int> steps[] = {{toolbox->undoButton, 1},

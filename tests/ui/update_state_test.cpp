@@ -13,8 +13,10 @@ using Vellmark::Ui::UpdateState;
 class UpdateStateTest : public testing::Test, public TestEngine {
 protected:
     UpdateStateTest() {
-        state.onValueChanged.Subscribe([&](float v) { heard.push_back(fmt::format("value {}", v)); });
-        state.onTargetChange.Subscribe([&](float t) { heard.push_back(fmt::format("target {}", t)); });
+        state.onValueChanged.Subscribe(
+            [&](float v) { heard.push_back(fmt::format("value {}", v)); });
+        state.onTargetChange.Subscribe(
+            [&](float t) { heard.push_back(fmt::format("target {}", t)); });
         state.onStart.Subscribe([&] { heard.emplace_back("start"); });
         state.onStop.Subscribe([&] { heard.emplace_back("stop"); });
         RunFrames();

@@ -126,6 +126,8 @@ TEST_F(MakerTest, OnASampleTownOnlyThePlayersOwnBlocksGo) {
     EXPECT_FALSE(Remove(kHere, 0));
     ASSERT_TRUE(Add(kHere, 1));
     EXPECT_TRUE(Remove(kHere, 1));
+    ASSERT_TRUE(maker.Undo());
+    EXPECT_TRUE(Remove(kHere, 1)) << "it is the player's still";
     EXPECT_EQ(economy.Current_Building_Quantity, count);
 }
 

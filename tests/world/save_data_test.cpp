@@ -18,40 +18,53 @@ const SaveData kTown{.saveString = "a<b>&",
                      .smallJpg = {0xFB, 0xFF},
                      .bigJpg = {'t', 'o', 'w', 'n'}};
 
-std::string TownWith(const std::string& content) { return "<SaveData>" + content + "</SaveData>"; }
+std::string TownWith(const std::string& content) {
+    return "<SaveData>" + content + "</SaveData>";
+}
 
 TEST(SaveDataTest, IsWrittenAsAnElementForEachField) {
     std::string xml = TownToXml(kTown);
     EXPECT_THAT(xml, testing::StartsWith(R"(<?xml version="1.0" encoding="utf-8"?>)"));
     std::erase_if(xml, isspace);
-    EXPECT_THAT(xml, testing::EndsWith(TownWith(
-        "<saveString>a&lt;b&gt;&amp;</saveString><cam><x>1</x><y>2</y><z>255</z></cam>"
-        "<corners><C><x>-9</x><y>18</y><count>2</count></C></corners>"
-        "<voxels><V><t>15</t><h>0</h></V><V><t>3</t><h>255</h></V></voxels>"
-        "<smallJpg>+/8=</smallJpg><bigJpg>dG93bg==</bigJpg>")));
+    EXPECT_THAT(xml,
+                testing::EndsWith(TownWith(
+                    "<saveString>a&lt;b&gt;&amp;</saveString><cam><x>1</x><y>2</y><z>255</z></cam>"
+                    "<corners><C><x>-9</x><y>18</y><count>2</count></C></corners>"
+                    "<voxels><V><t>15</t><h>0</h></V><V><t>3</t><h>255</h></V></voxels>"
+                    "<smallJpg>+/8=</smallJpg><bigJpg>dG93bg==</bigJpg>")));
     EXPECT_THAT(TownToXml({}), testing::Not(testing::HasSubstr("Jpg")));
 }
 
 TEST(SaveDataTest, ReadsWhatOtherWritersMayProduce) {
-    const std::string xml = "\xEF\xBB\xBF<?xml version='1.0'?>\r\n<!-- a town -->\r\n"
+    const std::string xml =
+        "\xEF\xBB\xBF<?xml version='1.0'?>\r\n<!-- a town -->\r\n"
         "<SaveData xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\r\n"
         "  <smallJpg> dG9\r\n3 </smallJpg> <weather><x>sunny</x></weather>"
         "  <corners> <C> <count> 1 </count><x>-<!-- west -->27</x> </C> <D/> </corners>"
         "  <cam><y><![CDATA[9]]></y></cam> <voxels />\r\n</SaveData>\r\n";
-    const SaveData expected{.cam = {127, 9, 127}, .corners = {{-27, 0, 1}}, .smallJpg = {'t', 'o', 'w'}};
+    const SaveData expected{
+        .cam = {127, 9, 127}, .corners = {{-27, 0, 1}}, .smallJpg = {'t', 'o', 'w'}};
     EXPECT_EQ(TownFromXml(xml), expected);
 }
 
 TEST(SaveDataTest, MalformedTextYieldsNoRecord) {
     const std::string texts[] = {
-        "", "<SettingsData/>", "<SaveData>", "<SaveData/><SaveData/>", "<SaveData/>more",
-        "more<SaveData/>", std::string("<SaveData/>\0<", 13),
-        TownWith("<cam><x>256</x></cam>"), TownWith("<cam><x>-1</x></cam>"),
-        TownWith("<cam><x/></cam>"), TownWith("<cam><x>1.5</x></cam>"),
+        "",
+        "<SettingsData/>",
+        "<SaveData>",
+        "<SaveData/><SaveData/>",
+        "<SaveData/>more",
+        "more<SaveData/>",
+        std::string("<SaveData/>\0<", 13),
+        TownWith("<cam><x>256</x></cam>"),
+        TownWith("<cam><x>-1</x></cam>"),
+        TownWith("<cam><x/></cam>"),
+        TownWith("<cam><x>1.5</x></cam>"),
         TownWith("<cam><x>1<y/></x></cam>"),
         TownWith("<corners><C><x>2147483648</x></C></corners>"),
         TownWith("<voxels><V><t>red</t></V></voxels>"),
-        TownWith("<bigJpg>dG9</bigJpg>"), TownWith("<bigJpg>d===</bigJpg>"),
+        TownWith("<bigJpg>dG9</bigJpg>"),
+        TownWith("<bigJpg>d===</bigJpg>"),
         TownWith("<bigJpg>dG9!</bigJpg>"),
     };
     for (const std::string& text : texts) EXPECT_FALSE(TownFromXml(text)) << text;
@@ -96,7 +109,9 @@ TEST(SaveDataTest, ATownSurvivesItsFileAndAFailedWriteOverIt) {
     ASSERT_TRUE(WriteTownFile(file, kTown));
 
     CapturedLog log;
-    Files::Instance()->writeFault = [](Files::WriteStep step, const auto&) { return step == Files::WriteStep::Sync; };
+    Files::Instance()->writeFault = [](Files::WriteStep step, const auto&) {
+        return step == Files::WriteStep::Sync;
+    };
     EXPECT_FALSE(WriteTownFile(file, {}));
     EXPECT_EQ(ReadTownFile(file), kTown);
 }
@@ -108,7 +123,8 @@ TEST(SettingsDataTest, SurviveTheirFileWithOrWithoutALastTown) {
         ASSERT_TRUE(WriteSettingsFile(settings));
         EXPECT_EQ(ReadSettingsFile(), settings);
     }
-    ASSERT_TRUE(Files::Write(engine.dataFolder() / "Sett.ings", "<SettingsData><saveIterator>-1</saveIterator></SettingsData>"));
+    ASSERT_TRUE(Files::Write(engine.dataFolder() / "Sett.ings",
+                             "<SettingsData><saveIterator>-1</saveIterator></SettingsData>"));
     EXPECT_FALSE(ReadSettingsFile());
 }
 

@@ -8,7 +8,9 @@
 namespace Vellmark {
 namespace {
 
-std::string Encode(const SaveData& town) { return TextSaveSystem::SaveToString(town.corners, town.voxels); }
+std::string Encode(const SaveData& town) {
+    return TextSaveSystem::SaveToString(town.corners, town.voxels);
+}
 
 std::optional<SaveData> Decode(const std::string& code) {
     SaveData town{.saveString = code};
@@ -36,10 +38,30 @@ TEST(TextCodeTest, KnownTownsHaveKnownCodes) {
     const SaveData towns[] = {
         {.saveString = "AAAE", .corners = {{0, 0, 0}}},
         {.saveString = "AAIgN", .corners = {{0, 0, 2}}, .voxels = {{15, 0}, {0, 1}}},
-        {.saveString = "FC5AFog6zPhVVN", .corners = {{-9, 0, 3}, {-9, 9, 1}, {0, 0, 8}}, .voxels = {{15, 0}, {5, 1}, {5, 2}, {15, 0}, {15, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}}},
-        {.saveString = "GSy5zgQGUlBA4nbAQfCidJAAIfCi6LZH", .corners = {{-18, 9, 2}, {-9, 18, 1}, {0, -9, 2}, {0, 0, 1}, {9, -9, 3}, {9, 0, 1}}, .voxels = {{15, 0}, {3, 5}, {1, 4}, {15, 0}, {2, 2}, {0, 6}, {15, 0}, {8, 2}, {10, 3}, {2, 1}}},
-        {.saveString = "NAh3CZgIgVtcN", .corners = {{-2628, -3996, 5}, {-2628, -3987, 3}}, .voxels = {{15, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {15, 0}, {1, 1}, {1, 2}}},
-        {.saveString = "K1BcQQJx-7AIgqD", .corners = {{-288, 135, 2}, {224, 8, 4}}, .voxels = {{15, 0}, {1, 1}, {15, 0}, {8, 1}, {8, 2}, {8, 3}}},
+        {.saveString = "FC5AFog6zPhVVN",
+         .corners = {{-9, 0, 3}, {-9, 9, 1}, {0, 0, 8}},
+         .voxels = {{15, 0},
+                    {5, 1},
+                    {5, 2},
+                    {15, 0},
+                    {15, 0},
+                    {0, 1},
+                    {0, 2},
+                    {0, 3},
+                    {0, 4},
+                    {0, 5},
+                    {0, 6},
+                    {0, 7}}},
+        {.saveString = "GSy5zgQGUlBA4nbAQfCidJAAIfCi6LZH",
+         .corners = {{-18, 9, 2}, {-9, 18, 1}, {0, -9, 2}, {0, 0, 1}, {9, -9, 3}, {9, 0, 1}},
+         .voxels =
+             {{15, 0}, {3, 5}, {1, 4}, {15, 0}, {2, 2}, {0, 6}, {15, 0}, {8, 2}, {10, 3}, {2, 1}}},
+        {.saveString = "NAh3CZgIgVtcN",
+         .corners = {{-2628, -3996, 5}, {-2628, -3987, 3}},
+         .voxels = {{15, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {15, 0}, {1, 1}, {1, 2}}},
+        {.saveString = "K1BcQQJx-7AIgqD",
+         .corners = {{-288, 135, 2}, {224, 8, 4}},
+         .voxels = {{15, 0}, {1, 1}, {15, 0}, {8, 1}, {8, 2}, {8, 3}}},
     };
     for (const SaveData& town : towns) {
         EXPECT_EQ(Encode(town), town.saveString);
@@ -48,7 +70,8 @@ TEST(TextCodeTest, KnownTownsHaveKnownCodes) {
 }
 
 TEST(TextCodeTest, FullColumnsOfEveryKindReadBackAtTheFurthestPositions) {
-    SaveData town{.corners = {{-1'000'000, 1'000'000, 256}, {0, 0, 1}, {1'000'000, -1'000'000, 1}}, .voxels = {{15, 0}}};
+    SaveData town{.corners = {{-1'000'000, 1'000'000, 256}, {0, 0, 1}, {1'000'000, -1'000'000, 1}},
+                  .voxels = {{15, 0}}};
     for (int h = 1; h <= 255; ++h) town.voxels.push_back({uint8_t(h % 15), uint8_t(h)});
     town.voxels.insert(town.voxels.end(), {{3, 254}, {4, 255}});
     town.saveString = Encode(town);
@@ -70,7 +93,8 @@ TEST(TextCodeTest, ABadCodeFailsAndSaysWhy) {
         {CodeOf({{0, 15}, {0, 4}, {1, 1}}) + std::string(42, 'A') + "-", "too high"},
         {CodeOf({{0, 15}, {1, 4}, {15, 4}, {1, 1}, {1, 2}, {3, 2}}), "no colour"},
         {CodeOf({{22, 5}, {0, 10}, {0, 22}, {0, 22}, {0, 4}, {3, 2}}), "too far out"},
-        {CodeOf({{0, 5}, {31, 5}, {0, 9}, {7, 3}, {kMost, 31}, {7, 3}, {kMost, 31}, {3, 2}}), "overflows"},
+        {CodeOf({{0, 5}, {31, 5}, {0, 9}, {7, 3}, {kMost, 31}, {7, 3}, {kMost, 31}, {3, 2}}),
+         "overflows"},
     };
     ASSERT_TRUE(Decode("FC5AFog6zPhVVN"));
     for (const auto& [code, message] : cases) {

@@ -94,7 +94,6 @@ void Engine::RunFrame() {
     s.scene.RunStep(ComponentType::kLateUpdate);
     Draw();
     s.pointers.ForgetInactiveNodes();
-    s.scene.EndFrame();
     s.preferences.SaveChanges();
 }
 

@@ -77,7 +77,7 @@ public:
     virtual void SetTarget(RenderTexture& /*target*/, PixelRect /*viewport*/) {}
     virtual void SetClip(std::optional<PixelRect> /*clip*/) {}
     // Within the clip: the depth, and the colour if one is given.
-    virtual void Clear(std::optional<Color> /*color*/) {}
+    virtual void Clear(const std::optional<Color>& /*color*/) {}
     virtual void Draw(const DrawCall& call);
 
     virtual Picture ReadPixels(RenderTexture& target, PixelRect area);

@@ -85,7 +85,6 @@ struct RenderState {
 // Lower queues are drawn first. Within one, near things come first below kTransparent and far
 // things from there on.
 struct RenderQueue {
-    static constexpr int kBackground = 1000;
     static constexpr int kOpaque = 2000;
     static constexpr int kTransparent = 3000;
 };

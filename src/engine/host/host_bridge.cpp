@@ -7,7 +7,7 @@
 #include "engine/base/time.h"
 
 void HostBridge::Define(std::string className, Constructor constructor) {
-    Instance()->classes_.try_emplace(std::move(className), std::move(constructor));
+    Instance()->classes_.emplace(std::move(className), std::move(constructor));
 }
 
 std::unique_ptr<HostObject> HostBridge::Construct(const std::string& className) {

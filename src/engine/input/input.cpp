@@ -35,10 +35,6 @@ bool Input::GetMouseButtonDown(MouseButton button) {
     return Instance()->IsButton(button, &ButtonState::wentDown);
 }
 
-bool Input::GetMouseButtonUp(MouseButton button) {
-    return Instance()->IsButton(button, &ButtonState::wentUp);
-}
-
 std::span<const Touch> Input::touches() {
     const Input& input = *Instance();
     return input.touches_.empty() ? input.wheelTouches_ : input.touches_;

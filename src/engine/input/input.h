@@ -35,7 +35,6 @@ public:
     static float2 mousePosition() { return Instance()->mousePosition_; }
     static bool GetMouseButton(MouseButton button);
     static bool GetMouseButtonDown(MouseButton button);
-    static bool GetMouseButtonUp(MouseButton button);
 
     // In the order they began. One that ended is still there in that frame.
     static std::span<const Touch> touches();

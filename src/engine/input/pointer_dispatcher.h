@@ -14,7 +14,7 @@ struct Touch;
 class PointerDispatcher : public SoleInstance<PointerDispatcher> {
 public:
     void Dispatch(Input& input);
-    // Must run before destroyed nodes are freed.
+    // A node that has been hidden hears no more of the pointer that was on it.
     void ForgetInactiveNodes();
 
 private:

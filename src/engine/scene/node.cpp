@@ -116,11 +116,6 @@ Node& Node::Instantiate(Node& parent) const {
     return copy;
 }
 
-void Node::Destroy() {
-    SetActive(false);
-    Scene::Instance()->Bury(Detach());
-}
-
 void Node::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     component->node_ = this;
     component->type_ = &type;

@@ -53,8 +53,6 @@ public:
     // A copy of this tree as the last child of `parent`, with the same local pose. Components are
     // copy-constructed, then relinked (Component::Relink), then woken.
     Node& Instantiate(Node& parent) const;
-    // Leaves the scene now; the memory goes at the end of the frame.
-    void Destroy();
 
     // Activation ----------------------------------------------------------------------------------
 

@@ -109,21 +109,13 @@ void Scene::StopRoutines(const Component& owner) {
 }
 
 void Scene::RunRoutines() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start another, which grows the list
     for (size_t i = 0, count = routines_.size(); i < count; ++i) {
         const RunningRoutine& running = *routines_[i];
         if (running.over() || running.startFrame == Time::frameCount()) continue;
         RunGuarded([&] { running.routine.Step(); });
     }
     std::erase_if(routines_, [](const auto& running) { return running->over(); });
-}
-
-void Scene::Bury(std::unique_ptr<Node> node) {
-    destroyed_.push_back(std::move(node));
-}
-
-void Scene::EndFrame() {
-    std::erase_if(unstarted_, [](const Component* component) { return !component->running_; });
-    destroyed_.clear();
 }
 
 void Scene::NotifyQuit() {

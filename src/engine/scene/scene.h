@@ -62,21 +62,18 @@ private:
     void RunStarts();
     void RunStep(ComponentType::Step step);
     void RunRoutines();
-    void EndFrame();
     void NotifyQuit();
 
     void Enlist(Component& component);
     void Delist(Component& component);
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
-    void Bury(std::unique_ptr<Node> node);
 
     std::vector<std::shared_ptr<void>> assets_;
     std::map<std::string, Builder> builders_;
     std::vector<std::string> pendingLoads_;
     std::vector<std::pair<std::string, std::unique_ptr<Node>>> templates_;
     Node root_;
-    std::vector<std::unique_ptr<Node>> destroyed_;
     std::vector<Component*> unstarted_;
     // A component that leaves makes a gap, so that a list may change while it is walked.
     std::array<std::vector<Component*>, ComponentType::kStepCount> steps_;

@@ -50,10 +50,6 @@ const T* Preferences::Find(std::string_view key) const {
     return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-bool Preferences::HasKey(std::string_view key) {
-    return Instance()->values_.contains(key);
-}
-
 int Preferences::GetInt(std::string_view key, int fallback) {
     const int* value = Instance()->Find<int>(key);
     return value ? *value : fallback;

@@ -14,7 +14,6 @@ class Preferences : public SoleInstance<Preferences> {
 public:
     explicit Preferences(std::filesystem::path file);
 
-    static bool HasKey(std::string_view key);
     // A value of the other kind counts as missing.
     static int GetInt(std::string_view key, int fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -1,6 +1,9 @@
 #include "engine/text/fonts.h"
 
+#include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"

@@ -1,5 +1,7 @@
 #include "engine/text/grey_picture.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kFar = 1e8f;

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"

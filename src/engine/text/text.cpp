@@ -1,5 +1,7 @@
 #include "engine/text/text.h"
 
+#include <cmath>
+
 #include "engine/text/fonts.h"
 
 Text::Text() {
@@ -16,10 +18,6 @@ Typesetting Text::Typeset() const {
 
 TexturePtr Text::texture() const {
     return Fonts::Get().glyphTexture();
-}
-
-void Text::Arrange() {
-    if (fitsWidth_) rectTransform().SetExtent(0, NaturalWidth(text_, style_));
 }
 
 // Letters are drawn for the screen's own pixels, and stand on whole ones.

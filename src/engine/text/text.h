@@ -15,7 +15,6 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);
 
-    float fontSize() const { return style_.size; }
     void SetFontSize(float size) { Reshape(style_.size, size); }
     void SetSmallestSize(float size) { Reshape(style_.smallestSize, size); }
     // From (0, 0) for the lower left to (1, 1); centred to begin with.
@@ -23,20 +22,16 @@ public:
     // Off to begin with: only "\n" starts a line.
     void SetWraps(bool wraps) { Reshape(style_.wraps, wraps); }
     void SetReadsTags(bool reads) { Reshape(style_.readsTags, reads); }
-    // Its rectangle takes the width of the text.
-    void SetFitsWidth(bool fits) { Change(fitsWidth_, fits); }
 
     // The text as it is set in the present rectangle.
     Typesetting Typeset() const;
 
     TexturePtr texture() const override;
     bool snapsToPixels() const override { return true; }
-    void Arrange() override;
 
 private:
     void OnPopulateMesh(VertexStream& stream) override;
 
     std::string text_;
     TextStyle style_;
-    bool fitsWidth_ = false;
 };

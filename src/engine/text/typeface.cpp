@@ -1,5 +1,10 @@
 #include "engine/text/typeface.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,6 +1,7 @@
 #include "engine/text/typesetting.h"
 
 #include <charconv>
+#include <span>
 
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
@@ -12,8 +13,11 @@ using Letter = Typesetting::Letter;
 // As fractions of the font size.
 constexpr float kLineHeight = 1.3f;
 constexpr float kBaselineDrop = 0.35f;  // below the middle of the line
+
 constexpr float kShrinkStep = 0.95f;
 constexpr float kTolerance = 0.01f;
+
+constexpr Color kYellow = Rgb(0xFFE566);
 
 template <class Number, class... Base>
 std::optional<Number> ParseNumber(std::string_view text, Base... base) {
@@ -23,11 +27,7 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base) {
 }
 
 std::optional<float3> ParseColor(std::string_view name) {
-    static constexpr std::pair<std::string_view, uint32_t> kNamed[] = {
-        {"yellow", 0xFFE566}, {"red", 0xE0483C}, {"white", 0xFFFFFF}, {"black", 0x000000}};
-    for (const auto& [known, hex] : kNamed) {
-        if (name == known) return Rgb(hex);
-    }
+    if (name == "yellow") return kYellow;
     if (name.size() != 7 || name[0] != '#') return std::nullopt;
     const std::optional<uint32_t> hex = ParseNumber<uint32_t>(name.substr(1), 16);
     return hex ? std::optional(float3(Rgb(*hex))) : std::nullopt;
@@ -112,7 +112,7 @@ Line NextLine(std::span<const Letter> letters, size_t begin, float maxWidth) {
     return line;
 }
 
-std::vector<Line> BreakLines(std::span<const Letter> letters, float maxWidth = INFINITY) {
+std::vector<Line> BreakLines(std::span<const Letter> letters, float maxWidth) {
     std::vector<Line> lines;
     for (size_t begin = 0; begin < letters.size(); begin = lines.back().end) {
         lines.push_back(NextLine(letters, begin, maxWidth));
@@ -171,11 +171,6 @@ Typesetting Typeset(std::string_view text, const TextStyle& style, const Rect& b
         }
     }
     result.size = SizeOf(lines) * result.shrink;
-    result.lineCount = static_cast<int>(lines.size());
     PlaceLetters(result, lines, style.alignment, box);
     return result;
-}
-
-float NaturalWidth(std::string_view text, const TextStyle& style) {
-    return SizeOf(BreakLines(ReadLetters(text, style))).x;
 }

@@ -28,10 +28,7 @@ struct Typesetting {
 
     std::vector<Letter> letters;
     float2 size;
-    int lineCount = 0;
     float shrink = 1;  // below 1 when it was set smaller to fit
 };
 
 Typesetting Typeset(std::string_view text, const TextStyle& style, const Rect& box);
-// Of its longest line, unwrapped.
-float NaturalWidth(std::string_view text, const TextStyle& style);

@@ -1,5 +1,7 @@
 #include "engine/widgets/animator.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 
 void Animator::AddMotion(Motion motion, std::string parameter, int value) {

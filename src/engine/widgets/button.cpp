@@ -1,5 +1,7 @@
 #include "engine/widgets/button.h"
 
+#include <cmath>
+
 #include "engine/base/time.h"
 
 namespace {

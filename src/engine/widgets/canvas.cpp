@@ -1,5 +1,7 @@
 #include "engine/widgets/canvas.h"
 
+#include <algorithm>
+
 #include "engine/app/display.h"
 
 namespace {
@@ -38,8 +40,12 @@ void Canvas::FitScreen() {
     auto& rect = node().Get<RectTransform>();
     if (rect.sizeDelta() == screen / scale && node().localScale().x == scale) return;
 
-    // Nodes that were moved by hand must be tied to their anchors before those move.
-    Arrange();
+    // Nodes that were moved by hand, hidden ones too, must be tied to their anchors before those
+    // move.
+    std::vector<RectTransform*> rects;
+    node().CollectInChildren(rects);
+    for (RectTransform* each : rects) each->Place();
+
     node().SetLocalScale(float3(scale));
     rect.SetPivot({0, 0});
     rect.SetSizeDelta(screen / scale);

@@ -1,5 +1,8 @@
 #include "engine/widgets/graphic_batcher.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -40,7 +43,7 @@ void Append(MeshData& mesh, const VertexStream& stream, const float4x4& pose, fl
 }  // namespace
 
 MaterialPtr MakeWidgetMaterial(const std::string& kind) {
-    const MaterialPtr material = Material::FromShader("engine/widget", {kind});
+    MaterialPtr material = Material::FromShader("engine/widget", {kind});
     material->state = {.blend = RenderState::Blend::Premultiplied,
                        .cull = RenderState::Cull::None,
                        .depthTest = false,

@@ -1,5 +1,8 @@
 #include "engine/widgets/input_field.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/app/display.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"

@@ -1,5 +1,7 @@
 #include "engine/widgets/layouts.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<RectTransform*> ActiveChildren(const Node& parent) {

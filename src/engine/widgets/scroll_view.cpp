@@ -1,5 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/time.h"

@@ -22,7 +22,7 @@ SpritePtr Sprite::Load(std::string_view assetPath) {
 }
 
 MaterialPtr DistanceFieldStyle::MakeMaterial(const Texture& field) const {
-    const MaterialPtr material = MakeWidgetMaterial("DISTANCE_FIELD");
+    MaterialPtr material = MakeWidgetMaterial("DISTANCE_FIELD");
     material->properties.Set("_UvPerUnit", float4(field.texelSize() * texelsPerUnit, 0, 0));
     material->properties.Set("_Outline", float4(outlineWidth, outlineShade, 0, 0));
     material->properties.Set("_Shadow", float4(shadowDrop, shadowBlur, shadowOpacity, 0));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kButtonHeight = 56;
 constexpr float kInset = 26;
-constexpr float2 kRewardSize{420, 400};
+constexpr float2 kRewardSize{460, 400};
 constexpr float2 kRewardCenter{0, 26};
 
 Box FramedPlate(Box root, float2 size) {
@@ -43,7 +43,7 @@ Button& CloseButton(Box plate) {
 }
 
 Box Heading(Box plate, const Words& words) {
-    return Label(plate, words, 26).AlongTop(44, {64, 22}).Named("Heading");
+    return Label(plate, words, 26).AlongTop(44, {76, 22}).Named("Heading");
 }
 
 // The amount below a reward's picture.
@@ -61,7 +61,7 @@ struct Dialog {
 Dialog Notice(FrameType kind, const std::string& drawing) {
     const Box root = Prefab(HintManager::TemplateName(kind));
     const Box plate = FramedPlate(root, {480, 240});
-    Art(plate, drawing, 112).At(kTop, {0, 92});
+    Art(plate, drawing, 112).At(kTop, {0, 103});
     const Box message = Paragraph(plate, "", 23).Fill(kInset, kButtonHeight + 40, kInset, 44);
     return {root.Add<HintCtrl>(), plate, &message.Get<Text>()};
 }

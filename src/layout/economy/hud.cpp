@@ -28,6 +28,14 @@ Button& Key(Box parent, std::string name, Icon icon, const Words& words, Tone to
         TallFace(parent, std::move(name), icon, words, tone).Size(kKeyWidth, kBarSize.y));
 }
 
+// Fading while it has nothing to do, such a key would let the town show through.
+Button& BackedKey(Box row, const std::string& name, Icon icon, const Words& words) {
+    const Box backing = Well(row, name + "Backing", Theme::kCream).Height(kBarSize.y);
+    Button& key = Key(backing, name, icon, words);
+    Box(key).Fill();
+    return key;
+}
+
 Box KeyRow(Box bar, std::string name) {
     return Row(bar, std::move(name)).Fill(0, 0, kKeyWidth + Theme::kGap, 0);
 }
@@ -44,8 +52,8 @@ CanvasGroup& AddMenuFrame(Box bar, BtnManager& buttons) {
 
 CanvasGroup& AddBuildFrame(Box bar, BtnManager& buttons) {
     const Box row = KeyRow(bar, "ArchitectureFrame").Hidden();
-    buttons.Revoke_Btn = &Key(row, "Undo", Icon::Undo, {buttons, "Undo", "撤销"});
-    buttons.Again_Btn = &Key(row, "Redo", Icon::Redo, {buttons, "Redo", "重做"});
+    buttons.Revoke_Btn = &BackedKey(row, "Undo", Icon::Undo, {buttons, "Undo", "撤销"});
+    buttons.Again_Btn = &BackedKey(row, "Redo", Icon::Redo, {buttons, "Redo", "重做"});
     buttons.Add_Btn = &Key(row, "AddOrRemove", Icon::AddBlock, " ");
     buttons.Move_But = &Key(row, "RotateOrPan", Icon::Orbit, " ");
     for (Node& key : row.node().children()) Box(key).Flex();

@@ -47,6 +47,7 @@ Box TownPicture(Box parent, Vellmark::Ui::SaveCard& card) {
     card.image = &picture.Add<Image>();
     card.image->SetFit(ImageFit::Cover);
     card.standIn = ArtSprite("logo");
+    Mat(picture, Theme::kPaper);
     return picture;
 }
 

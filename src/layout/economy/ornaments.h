@@ -23,7 +23,7 @@ Box Rays(Box parent, float size);
 // The box springs open whenever it is shown.
 Box PopsUp(Box box);
 Box LeftAligned(Box label);
-// Where a card shows its town.
+// Where a card of paper shows its town.
 Box TownPicture(Box parent, Vellmark::Ui::SaveCard& card);
 
 // A balance beside its drawing; returns the amount's text. Place `pill` afterwards.

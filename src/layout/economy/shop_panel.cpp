@@ -51,7 +51,8 @@ Node& AddColorTile(Box grid, const ShopPanel& panel, int shopColor) {
     LeftAligned(Label(tile, name, 16, Theme::kSoftInk))
         .Named("ColorText")
         .Size(52, 24)
-        .Pin(kLeftSide, {97, 24});
+        .Pin(kLeftSide)
+        .At(kMiddle, {46, 24});
 
     // The price covers the tick and the end of the status, which are for a colour that is owned.
     Symbol(tile, Icon::Check, 26, Theme::kSea).At(kBottomRight, {-16, 14});
@@ -87,8 +88,10 @@ struct LimitOffer {
     Text& limit;
 };
 
-LimitOffer AddLimitOffer(Box column, const ShopPanel& panel, const std::string& drawing,
-                         const Words& title, int coins) {
+LimitOffer AddLimitOffer(Box column, const ShopPanel& panel, Offer offer,
+                         const std::string& drawing, const char* english, const char* chinese) {
+    const Words title = panel.Say(fmt::format("{} more {}", offer.amount, english),
+                                  fmt::format("{} +{}", chinese, offer.amount));
     const Box row = Plate(column, drawing, Theme::kPaper, kTileRadius).Height(112);
     Art(row, drawing, 88).At(kLeftSide, {18, 0});
     LeftAligned(Label(row, title, 25)).Fill(126, 54, 200, 18);
@@ -99,7 +102,7 @@ LimitOffer AddLimitOffer(Box column, const ShopPanel& panel, const std::string& 
     limit.At(kBottomLeft, {220, 22});
 
     const Box buy = row.Child("Buy").Size(140, 56).At(kRightSide, {-20, 0});
-    return {AsButton(Price(buy, "coin", Times(coins), Theme::kAccent)), limit.Get<Text>()};
+    return {AsButton(Price(buy, "coin", Times(offer.coins), Theme::kAccent)), limit.Get<Text>()};
 }
 
 void AddShellPack(Box row, ShopManager& shop, Offer pack) {
@@ -122,17 +125,11 @@ Box AddCoinPage(Box pages, const ShopPanel& panel) {
     ShopManager& shop = panel.manager;
     const Box page = Column(pages, "CionFrame", kTileGap);
     const LimitOffer blocks =
-        AddLimitOffer(page, panel, "blocks",
-                      panel.Say(fmt::format("{} more blocks", kBlockOffer.amount),
-                                fmt::format("数量上限 +{}", kBlockOffer.amount)),
-                      kBlockOffer.coins);
+        AddLimitOffer(page, panel, kBlockOffer, "blocks", "blocks", "数量上限");
     shop.Architecture_Btn = &blocks.buy;
     shop.QLimit = &blocks.limit;
     const LimitOffer height =
-        AddLimitOffer(page, panel, "height",
-                      panel.Say(fmt::format("{} more levels", kHeightOffer.amount),
-                                fmt::format("高度上限 +{}", kHeightOffer.amount)),
-                      kHeightOffer.coins);
+        AddLimitOffer(page, panel, kHeightOffer, "height", "levels", "高度上限");
     shop.Height_Btn = &height.buy;
     shop.HLimit = &height.limit;
 
@@ -144,7 +141,10 @@ Box AddCoinPage(Box pages, const ShopPanel& panel) {
 Box AddGalleryPage(Box pages, const ShopPanel& panel) {
     ShopManager& shop = panel.manager;
     const Box page = pages.Child("ArchitectureFrame");
-    shop.Trans = &ScrollGrid(page, "Cards", {300, 244}).content.node();
+    // The scroll bar lies in the panel's margin, so that the cards line up with the tabs.
+    const ScrollList cards = ScrollGrid(page, "Cards", {318, 232}, kTileGap);
+    cards.view.Fill(-Theme::kMargin, 0, -Theme::kMargin, 0);
+    shop.Trans = &cards.content.node();
     shop.FileFrame = &page.Child("FileFrame").Hidden().node();
     const Box waiting = page.Child("Waiting");
     Art(waiting, "gull", 110).At(kMiddle, {0, 50});
@@ -158,16 +158,16 @@ Box AddGalleryPage(Box pages, const ShopPanel& panel) {
 void AddGalleryCardTemplate() {
     const Box box = Paint(Prefab("ArchitectureFranes"), Theme::kPaper, kTileRadius);
     ShellManagwe& card = box.Add<ShellManagwe>();
-    TownPicture(box, card).Fill(10, 70, 10, 10);
+    TownPicture(box, card).Fill(10, 62, 10, 10);
 
     card.Preview_Btn = &TextButton(box, "Preview", {card, "Preview", "预览"});
-    Box(*card.Preview_Btn).Size(104, 50).At(kBottomLeft, {10, 10});
+    Box(*card.Preview_Btn).Size(116, Theme::kControl).At(kBottomLeft, {10, 10});
 
     const Box set = Plate(box, "Set", Theme::kSea, Theme::kControlRadius);
-    card.Set_Btn = &AsButton(set.Size(168, 50).At(kBottomRight, {-10, 10}));
+    card.Set_Btn = &AsButton(set.Size(174, Theme::kControl).At(kBottomRight, {-10, 10}));
     const Box row = Row(set, "Row", 4).Fill(8, 0, 10, 0);
     card.priceIcon = &Art(row, "shell", 30).node();
-    card.Hint_Text = &Label(row, "", 26, Theme::kPaper).Size(100, 40).Flex().Get<Text>();
+    card.Hint_Text = &Label(row, "", 30, Theme::kPaper).Size(100, 28).Flex().Get<Text>();
 }
 
 }  // namespace

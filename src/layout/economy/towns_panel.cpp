@@ -33,10 +33,10 @@ TownCard& AddCardTemplate(Box parent) {
     const Box box = Plate(parent, "Card", Theme::kPaper, 18);
     TownCard& card = box.Add<TownCard>();
     box.Add<Vellmark::Ui::BaseButton>().onClick.Bind(card, &TownCard::Clicked);
-    TownPicture(box, card).Fill(8, 60, 8, 8);
+    TownPicture(box, card).Fill(10, 60, 10, 10);
 
-    const Box mark = Well(box, "OpenMark", Theme::kAccent, 13).Size(76, 26).At(kTopLeft, {14, -14});
-    Label(mark, {card, "Open", "建造中"}, Theme::kCaptionSize, Theme::kPaper);
+    const Box mark = Well(box, "OpenMark", Theme::kAccent, 13).Size(80, 26).At(kTopLeft, {16, -16});
+    Label(mark, {card, "Current", "建造中"}, Theme::kCaptionSize, Theme::kPaper);
     card.openMark = &mark.node();
 
     card.field = &Field(box, "Name", {card, "Name it", "起个名字"});
@@ -51,7 +51,7 @@ TownCard& AddCardTemplate(Box parent) {
 
 FileManager& AddTownsPanel(Box parent) {
     const auto panel =
-        AddPanel<FileManager>(parent, "Towns", {688, 560}, "Saved towns", "小镇存档");
+        AddPanel<FileManager>(parent, "Towns", {688, 536}, "Saved towns", "小镇存档");
     FileManager& towns = panel.manager;
     towns.scaleAnim = &panel.plate.node();
 

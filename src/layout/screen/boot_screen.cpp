@@ -20,9 +20,9 @@ struct LogoHouse {
     const char* drawing;
 };
 
-constexpr LogoHouse kLogo[] = {{"Z", "loading_tower"}, {"E", "loading_hip"},   {"L", "loading_gable"},
-                               {"L", "loading_gable"}, {"B", "loading_hip"},   {"U", "loading_tower"},
-                               {"R", "loading_hip"},   {"Y", "loading_gable"}};
+constexpr LogoHouse kLogo[] = {
+    {"Z", "loading_tower"}, {"E", "loading_hip"},   {"L", "loading_gable"}, {"L", "loading_gable"},
+    {"B", "loading_hip"},   {"U", "loading_tower"}, {"R", "loading_hip"},   {"Y", "loading_gable"}};
 constexpr float2 kHouseSize{76, 200};
 constexpr float kHousePitch = 74;
 constexpr float kStreetWidth = kHousePitch * std::size(kLogo);

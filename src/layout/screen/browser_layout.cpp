@@ -27,7 +27,8 @@ SaveCard& AddCardTemplate(Box parent, SaveMenu& menu) {
     Mat(*card.image);
     card.image->SetFit(ImageFit::Cover);
     card.standIn = ArtSprite("no_picture");
-    root.Add<BaseButton>().onClick.Bind(card, [&menu](SaveCard& clicked) { menu.Clicked(clicked); });
+    root.Add<BaseButton>().onClick.Bind(card,
+                                        [&menu](SaveCard& clicked) { menu.Clicked(clicked); });
     // A card makes its own sounds, so its button is to make none.
     root.Add<ButtonAudio_Clip>().soundType = ButtonAudio::SoundType::all;
     return card;
@@ -48,7 +49,7 @@ void AddSheet(Box root, SaveMenu& menu) {
     list.view.Fill(kMargin, kFooter, kMargin, kHeader);
     menu.activeCards = &list.content.node();
 
-    const Box back = Plate(sheet, "Back", kCream, 20).Size(56, 56).At(kTopRight, float2(-10));
+    const Box back = Plate(sheet, "Back", kCream, 20).Size(56, 56).At(kTopRight, float2(-kMargin));
     Symbol(back, Icon::Close, 30);
     LeadBack(AsPointerButton(back), menu);
 }

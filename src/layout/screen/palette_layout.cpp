@@ -11,7 +11,7 @@ using namespace Theme;
 constexpr float kTrayWidth = 56;
 constexpr float kSwatchSize = 36, kSwatchRadius = 12;
 
-void AddSwatch(Box tray) {
+void AddSwatch(Box tray, Ui::PaletteMenu& menu) {
     const Box swatch = tray.Child("Swatch").Height(kControl);
     auto& picker = swatch.Add<Ui::PalettePicker>();
     const auto addShape = [&](Box shape) {
@@ -20,7 +20,9 @@ void AddSwatch(Box tray) {
     picker.bg = addShape(Well(swatch, "Backing", kInk, kSwatchRadius + 1));
     Well(*picker.bg, "Gap", kCream, kSwatchRadius - 1).Fill(2.2f);
     picker.fg = addShape(Plate(swatch, "Face", kWhite, kSwatchRadius));
-    AsPointerButton(swatch).onClick.Bind(picker, &Ui::PalettePicker::OnClicked);
+    Signal<>& onClick = AsPointerButton(swatch).onClick;
+    onClick.Bind(picker, &Ui::PalettePicker::OnClicked);
+    onClick.Bind(menu, &Ui::PaletteMenu::FlashColor);
 }
 
 }  // namespace
@@ -36,13 +38,13 @@ CanvasGroup& AddPalette(Box parent, Ui::UiMaster& master, const Palette& palette
     tray.Get<StackLayout>().padding = {0, 6};
     tray.Add<CanvasGroup>();
     tray.Add<Ui::PinnedUi>();
-    AddSwatch(tray);
 
     auto& menu = root.Add<Ui::PaletteMenu>();
     menu.master = &master;
     menu.palette = &palette;
     menu.sideTransform = &tray.node();
     master.paletteMenu = &menu;
+    AddSwatch(tray, menu);
     return outer.Add<CanvasGroup>();
 }
 

@@ -1,5 +1,7 @@
 #include "layout/screen/screen.h"
 
+#include <algorithm>
+
 #include "content/materials.h"
 #include "content/sounds/interface_sounds.h"
 #include "economy/current_town.h"

@@ -1,6 +1,7 @@
 #include "layout/screen/parts.h"
 #include "ui/distance_field.h"
 #include "ui/game_view_rect.h"
+#include "ui/giving_way.h"
 #include "ui/language_buttons.h"
 #include "ui/option_buttons.h"
 #include "ui/pinning.h"
@@ -115,7 +116,6 @@ void AddViewfinder(Box center) {
     }
 }
 
-// The margins are even, because a picture is always taken about the middle of the screen.
 ScreenshotFrame& AddScreenshotFrame(Box parent) {
     const Box root = parent.Child("Frame");
     root.rect().SetPivot(kBottomLeft);
@@ -126,6 +126,7 @@ ScreenshotFrame& AddScreenshotFrame(Box parent) {
     };
     auto& frame = root.Add<ScreenshotFrame>();
     frame.margins = &root.Child("Margins").Fill(88).rect();
+    frame.margins->node().Add<SteppingAside>().gap = kMargin;
     frame.top = addShade("Top");
     frame.bottom = addShade("Bottom");
     frame.left = addShade("Left");
@@ -197,8 +198,8 @@ void AddLanguages(Box menu) {
 }
 
 void AddQuit(Box menu, SideMenu& side) {
-    ProgressBarButton& quit =
-        AddHoldCommand(AddLine(menu, "Leave"), "Quit", Icon::Power, Term("Menu/Quit"), kQuitSeconds);
+    ProgressBarButton& quit = AddHoldCommand(AddLine(menu, "Leave"), "Quit", Icon::Power,
+                                             Term("Menu/Quit"), kQuitSeconds);
     quit.onFull.Bind(side, &SideMenu::Button_Quit_Full);
     Box(*quit.node().Find("Text")).Fill(kControl, 2, kControl, 2);
 }
@@ -206,7 +207,7 @@ void AddQuit(Box menu, SideMenu& side) {
 void AddTab(Box slider, SideMenu& side) {
     constexpr float kSize = 56;
     const Box tab = Plate(slider, "Tab", kCream, 20).Size(kSize, kSize);
-    tab.At(kTopLeft, {-kSize - kPlateMargin, -kPlateMargin});
+    tab.At(kTopLeft, {-kSize - kMargin, -kMargin});
     AsPointerButton(tab).onClick.Bind(side, &SideMenu::Button_SideButton);
     side.tabCanvasGroup = &tab.Add<CanvasGroup>();
     side.sideButtonOpen = &Symbol(tab, Icon::Close, 30).Get<Image>();
@@ -226,6 +227,7 @@ Box AddSlider(Box root, SideMenu& side) {
 
     const Box panel = slider.Child("Panel");
     panel.rect().SetPivot(kRightSide);
+    panel.AlongTop(kShortSide);
     side.sideCanvasGroup = &panel.Add<CanvasGroup>();
     Plate(panel, "Plate").Fill(0, kPlateMargin, kPlateMargin, kPlateMargin);
 

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "content/materials.h"
 #include "layout/screen/parts.h"
 #include "layout/screen/screen.h"

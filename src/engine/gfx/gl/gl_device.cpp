@@ -82,7 +82,7 @@ void GlDevice::SetClip(std::optional<PixelRect> clip) {
     if (clip) glScissor(clip->x, clip->y, std::max(clip->width, 0), std::max(clip->height, 0));
 }
 
-void GlDevice::Clear(std::optional<Color> color) {
+void GlDevice::Clear(const std::optional<Color>& color) {
     Apply(RenderState());
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));

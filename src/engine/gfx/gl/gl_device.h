@@ -23,7 +23,7 @@ public:
 
     void SetTarget(RenderTexture& target, PixelRect viewport) override;
     void SetClip(std::optional<PixelRect> clip) override;
-    void Clear(std::optional<Color> color) override;
+    void Clear(const std::optional<Color>& color) override;
     void Draw(const DrawCall& call) override;
 
     Picture ReadPixels(RenderTexture& target, PixelRect area) override;
