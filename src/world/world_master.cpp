@@ -94,6 +94,8 @@ void WorldMaster::LateUpdate() {
 
 bool WorldMaster::Iterate() {
     if (state == State::Done) return false;
+    // A stage beyond the last holds the pipeline, as DoNothing does.
+    if (state > State::Done) return true;
     if (!WorkOnStage()) state = static_cast<State>(static_cast<int>(state) + 1);
     return true;
 }

@@ -5,7 +5,8 @@
 #include "content/default_town.h"
 #include "input/focus.h"
 #include "support/captured_log.h"
-#include "support/test_world.h"
+#include "support/test_game.h"
+#include "ui/dim.h"
 #include "world/maker.h"
 
 namespace {
@@ -50,6 +51,18 @@ TEST_F(WorldMasterTest, WorkStopsAtTheBudgetAndGoesOnNextFrame) {
     Settle();
 }
 
+TEST_F(WorldMasterTest, NoStageOutsideTheTableMovesOnByItself) {
+    ASSERT_TRUE(Add({0, 0}, 0));
+    for (const int stage : {0, 29, 255}) {
+        world().state = static_cast<State>(stage);
+        RunFrames(2);
+        EXPECT_EQ(static_cast<int>(world().state), stage);
+    }
+    world().ResetState();
+    Settle();
+    EXPECT_EQ(blockCount(), 1);
+}
+
 TEST_F(WorldMasterTest, NothingCutsALoadShort) {
     const SaveData town = DefaultTown();
     for (const State stage : {State::StartLoad, State::LoadGraph, State::LoadOthers}) {
@@ -71,6 +84,30 @@ TEST_F(WorldMasterTest, NothingCutsALoadShort) {
         Settle();
         EXPECT_EQ(Town().voxels, town.voxels) << "at stage " << static_cast<int>(stage);
     }
+}
+
+// The town is swapped only while nobody can see it.
+TEST(WorldMasterInGameTest, ALoadWaitsUntilTheDimmerCoversTheScreen) {
+    TestGame game;
+    WorldMaster& world = game.world();
+    Ui::Dim& dim = *world.uiMaster->dim;
+    const SaveData shown = game.Town();
+    const SaveData quay{.corners = {{0, 0, 1}}, .voxels = {{15, 0}}};
+    world.Load(quay);
+    ASSERT_TRUE(game.RunUntil([&] { return world.state == State::AwaitDim; }));
+    for (int i = 0; i < 30; ++i) {
+        dim.alphaState.SnapTo(0.95f);
+        game.RunFrames();
+    }
+    EXPECT_EQ(world.state, State::AwaitDim);
+    EXPECT_EQ(game.Town(), shown);
+
+    dim.alphaState.SetTarget(1);
+    ASSERT_TRUE(game.RunUntil([&] { return world.state > State::AwaitDim; }));
+    EXPECT_GT(dim.alphaState.current(), 0.95f);
+    EXPECT_GT(dim.dimOrDark.current(), 0.95f);
+    game.Settle();
+    EXPECT_EQ(game.Town().voxels, quay.voxels);
 }
 
 TEST_F(WorldMasterTest, CodesAndNewTownsKeepTheView) {
