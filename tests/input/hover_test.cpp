@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "graph/graph.h"
+#include "graph/voxel.h"
 #include "grid/grid_generator.h"
 #include "input/focus.h"
 #include "input/hover_data.h"
@@ -55,6 +56,30 @@ TEST_F(HoverTest, EachSideOfABlockLeadsToTheVertexBeyondIt) {
         // The two quads that the highlight draws are those along that edge.
         EXPECT_TRUE(hover.srcVert.GetQuad(hover.side).ContainsVert(neighbour));
         EXPECT_TRUE(hover.srcVert.GetQuad((hover.side + 1) % 3).ContainsVert(neighbour));
+    }
+}
+
+// The sea nearest to a quay but outside its collider counts as the quay's side. With the collider
+// switched off, all of that sea is such.
+TEST_F(HoverTest, TheSeaBesideAQuayLeadsBeyondItUnlessThatPlaceIsTaken) {
+    constexpr int2 kNextDoor{9, 0};
+    ASSERT_TRUE(Add(kHere, 0));
+    LookFrom(kForward, 1);
+    const float3 sea = Lerp(BlockCenter(kHere, 0), BlockCenter(kNextDoor, 0), 0.15f) - 0.5f * kUp;
+    for (const bool taken : {false, true}) {
+        if (taken) {
+            ASSERT_TRUE(Add(kNextDoor, 0));
+        }
+        Settle();
+        Voxel& quay = *graph().FindVoxel(kHere, 0);
+        quay.node().Get<MeshCollider>().SetEnabled(false);
+        PointAt(sea);
+        EXPECT_EQ(hover.voxel, &quay);
+        EXPECT_EQ(hover.dstVert.hexPos, kNextDoor);
+        EXPECT_TRUE(hover.validRemove);
+        EXPECT_EQ(hover.occupied, taken);
+        EXPECT_EQ(hover.validAdd, !taken);
+        quay.node().Get<MeshCollider>().SetEnabled(true);
     }
 }
 
