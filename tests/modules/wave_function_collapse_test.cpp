@@ -1,5 +1,6 @@
 #include "modules/wave_function_collapse.h"
 
+#include <ranges>
 #include <set>
 
 #include "graph/graph.h"
@@ -255,6 +256,49 @@ TEST_F(Solver, ShowsAChangedCellBeforeItIsDecidedAndDisturbsNoOther) {
     SettleSoundly();
     EXPECT_EQ(farRoof.possibleModules.front().orientedModule, farModule);
     EXPECT_EQ(&farRoof.node().child(0), &farContainer);
+}
+
+TEST_F(Solver, KeepsShowingAModuleThatIsStillACandidateUntilTheCellIsDecided) {
+    AddColumn(center, 0);
+    const std::vector<int2> ring = RingAround(center);
+    for (const int2& hexPos : ring) AddColumn(hexPos, 1);
+    Remove(ring[0], 1);
+    SettleSoundly();
+
+    // Closing the ring makes room for a cheaper module in the cells round its centre. Blocks taken
+    // away and put back have those cells shown again while they are solved.
+    for (const int2& hexPos : ring | std::views::drop(1)) {
+        Remove(hexPos, 1);
+        Add(hexPos, 1);
+    }
+    Add(ring[0], 1);
+    RunTo(State::WaveFunctionCollapse);
+    const auto shows = [](const Qube& qube) {
+        return qube.node().child(0).Get<Graphs::ModuleContainer>().orientedModule;
+    };
+    const auto outshone = [&](const Qube* qube) {
+        const auto& candidates = qube->possibleModules;
+        return qube->awaitingRebuilding && qube->lastPropagation % 4 == 1 &&
+               candidates.size() > 1 && qube->node().childCount() > 0 &&
+               candidates.front().orientedModule != shows(*qube) &&
+               std::ranges::find(candidates, shows(*qube),
+                                 &Graphs::OrientedModuleSides::orientedModule) != candidates.end();
+    };
+    const Qube* qube = nullptr;
+    while (!qube && world().state == State::WaveFunctionCollapse) {
+        world().Iterate();
+        const auto qubes = Qubes();
+        const auto found = std::ranges::find_if(qubes, outshone);
+        if (found != qubes.end()) qube = *found;
+    }
+    ASSERT_TRUE(qube);
+    const auto shown = shows(*qube);
+
+    world().waveFunctionCollapse->LaterUpdate();
+    EXPECT_EQ(shows(*qube), shown);
+    SettleSoundly();
+    EXPECT_EQ(shows(*qube), qube->possibleModules.front().orientedModule);
+    EXPECT_EQ(Count(Feature::Lawn), std::ssize(QuadsAround(center)));
 }
 
 TEST_F(Solver, ShowsAnEditedTownJustAsItLoads) {
