@@ -17,9 +17,12 @@ using namespace Qz::Utils;
 constexpr float kStiffness = 0.4f;
 
 // Blend weights miss a sum of 1 by a rounding error that grows with the distance from the origin,
-// and multiply positions that grow with it too. Beyond this many world units that would tear the
-// grid and fold its quads, so differences are blended there instead.
-constexpr float kFarOut = 1500;
+// and multiply positions that grow with it too. Two bits then put the vertices that they share
+// apart, by 0.03 at 1500 world units, which tears the grid and leaves spots where a tap finds no
+// quad; further out quads fold. Beyond this distance differences are blended instead. Nearer, where
+// the sample towns stand, the plain blend stays, and so do their props, which positions seed. The
+// choice goes by the vertex's own position, which both bits see alike.
+constexpr float kFarOut = 200;
 
 // A plane position in one register. The pulls are nearly all of the grid's cost, and the compiler
 // does not pair up the halves of a float2 by itself.
@@ -197,9 +200,9 @@ void GridGenerator::ComposeBit(GridBit& bit) const {
 
     const HexPatch& patch = PatchAt(bit.hexPos);
     const float2 centre = HexToPlane(bit.hexPos);
-    const bool farOut = glm::length(centre) > kFarOut;
     for (size_t i = 0; i < patch.verts.size(); ++i) {
         const float2 p = HexToPlane(patch.verts[i]);
+        const bool farOut = glm::length(p) > kFarOut;
         const int a = SectorOf(p - centre), b = (a + 1) % 6;
         const float weightA = glm::dot(p - cornerPos(b), baryVectors[(a + 2) % 6]);
         const float weightOwn = glm::dot(p - cornerPos(a), baryVectors[a]);

@@ -68,6 +68,13 @@ TEST(ExtraMathTest, SwapRotatesLeft) {
     EXPECT_EQ(values, int4(2, 3, 4, 1));
 }
 
+TEST(ExtraMathTest, AClampedMagnitudeKeepsItsDirection) {
+    EXPECT_EQ(GetClampedMagnitude({3, 4, 0}, 2), float3(1.2f, 1.6f, 0));
+    for (const float3& within : {float3(0.3f, 0.4f, 0), float3(0)}) {
+        EXPECT_EQ(GetClampedMagnitude(within, 2), within);
+    }
+}
+
 TEST(BitwiseTest, IndicesBeyondTheByteNameNoBit) {
     uint8_t byte = Bitwise::GetByte(true, false, false, false, false, false, false, true);
     Bitwise::SetBit(byte, 8, false);

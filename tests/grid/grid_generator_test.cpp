@@ -1,6 +1,7 @@
 #include "grid/grid_generator.h"
 
 #include <bit>
+#include <cfloat>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -171,6 +172,34 @@ TEST_F(GridTest, EveryPointOfTheWantedRegionLiesInAQuad) {
     }
     for (const float x : {500.0f, 1e30f, NAN})
         EXPECT_FALSE(grid.GetClostestVertPosition({x, 0}).validPosition());
+}
+
+// The blend's rounding grows with the distance from the origin. It must not tear the grid along
+// the borders of bits, where a tap would then find no quad.
+TEST_F(GridTest, NeighbouringBitsMeetAlsoFarFromTheOrigin) {
+    for (const int2& centre : {int2(6264, 0), int2(12312, 0)}) {
+        const int3 middle = HexMath::GetHex3(centre);
+        grid.PlanBits({middle - 320, middle + 320});
+        Finish();
+        std::unordered_map<int2, float2> shared;
+        for (const GridBit* bit : grid.bits) {
+            if (bit->motivations == 0) continue;
+            const std::vector<int2>& verts = grid.patchDict.at(bit->hexPos)->verts;
+            for (size_t i = 0; i < verts.size(); ++i) {
+                const float2 first = shared.try_emplace(verts[i], bit->verts[i]).first->second;
+                const float roundOff = 8 * FLT_EPSILON * glm::length(first);
+                ASSERT_LE(glm::distance(first, bit->verts[i]), roundOff)
+                    << verts[i].x << ", " << verts[i].y;
+            }
+        }
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> offset(-24, 24);
+        for (int i = 0; i < 100'000; ++i) {
+            const float2 point =
+                GridGenerator::HexToPlane(centre) + float2(offset(random), offset(random));
+            ASSERT_TRUE(grid.GetQuad(point).IsValid()) << point.x << ", " << point.y;
+        }
+    }
 }
 
 TEST_F(GridTest, AVertexQueryWorksOnlyOnWantedBitsAndWithinItsBudget) {
