@@ -1,5 +1,7 @@
 #include "input/save_camera.h"
 
+#include <algorithm>
+
 #include "core/extra_math.h"
 #include "economy/game_manager.h"
 #include "engine/app/display.h"
@@ -65,12 +67,16 @@ void SaveCamera::FrameTown() const {
 }
 
 Picture SaveCamera::ScreenShot_ReadPixelsWithCamera() const {
-    const auto target = std::make_shared<RenderTexture>(Screen::width(), Screen::height(),
-                                                        TargetFormat{.samples = kSamples});
+    // Every card that shows the picture is wide, so an upright screen is turned on its side: the
+    // town stays whole and is framed as it is on a wide screen.
+    const int2 screen = glm::max(Screen::size(), 1);
+    const int2 size{std::max(screen.x, screen.y), std::min(screen.x, screen.y)};
+    const auto target =
+        std::make_shared<RenderTexture>(size.x, size.y, TargetFormat{.samples = kSamples});
     cam->target = target;
     cam->Render();
     cam->target = nullptr;
-    return ScaleTexture(target->ReadPixels(), glm::max(Screen::size() / kShrink, 1));
+    return ScaleTexture(target->ReadPixels(), glm::max(size / kShrink, 1));
 }
 
 }  // namespace Vellmark

@@ -11,7 +11,7 @@ class WorldMaster;
 struct SaveData;
 
 // Takes the picture that a saved town carries: all of it, from a little above the horizon and the
-// player's heading, at a third of the screen's size.
+// player's heading, at a third of the screen's size, with its longer side across.
 class SaveCamera final : public UniqueComponent {
 public:
     WorldMaster* master = nullptr;

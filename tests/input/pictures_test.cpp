@@ -2,6 +2,7 @@
 
 #include "content/default_town.h"
 #include "economy/game_manager.h"
+#include "engine/app/display.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture.h"
 #include "engine/storage/files.h"
@@ -95,6 +96,17 @@ TEST_F(TownPicturesTest, ASaveCarriesTheTownWhereverTheViewIsPanned) {
     Load({});
     world().PopulateSaveData(empty);
     EXPECT_GT(Difference(picture, all, DecodePicture(empty.smallJpg).value()), 10);
+}
+
+TEST_F(TownPicturesTest, AnUprightScreenGivesTheSameWidePicture) {
+    SaveData wide, upright;
+    world().PopulateSaveData(wide);
+    Display::Instance()->Resize({kScreen.y, kScreen.x});
+    RunFrames();
+    world().PopulateSaveData(upright);
+    const Picture picture = DecodePicture(upright.smallJpg).value();
+    ASSERT_EQ(int2(picture.width(), picture.height()), int2(133, 80));
+    EXPECT_LT(Difference(picture, {0, 0, 133, 80}, DecodePicture(wide.smallJpg).value()), 1);
 }
 
 TEST_F(TownPicturesTest, AScreenshotShowsTheViewOrWhatLiesInTheFrame) {

@@ -129,6 +129,15 @@ void AddShellPopUp() {
     ok.onClick.Bind(hint, &ShellHint::Close);
 }
 
+// Cream words over the veil and the rays, with a dark shadow beneath that keeps them readable
+// where the rays are brightest.
+Box OnRays(Box parent, const Words& words, float size) {
+    const Box box = parent.Child("Caption");
+    Label(box, words, size, {float3(Theme::kDeepSea), 0.8f}).Fill(2, -3, -2, 3).Named("Shadow");
+    Label(box, words, size, Theme::kPaper);
+    return box;
+}
+
 void Tilt(Node& node, float degrees) {
     node.SetLocalRotation(AxisRotation(kForward, degrees));
 }
@@ -140,9 +149,8 @@ Animator& AddClosedBox(Box root, BkManager& box) {
     AsButton(closed).swells = false;
     Rays(closed, 560);
     Art(closed, "gift", 240);
-    Label(closed, {box, "A milestone!", "达成里程碑！"}, 40, Theme::kPaper).AlongTop(56);
-    Label(closed, {box, "Tap the box to open it", "点击打开礼盒"}, 24, Theme::kPaper)
-        .AlongBottom(40, {0, 14});
+    OnRays(closed, {box, "A milestone!", "达成里程碑！"}, 40).AlongTop(56);
+    OnRays(closed, {box, "Tap the box to open it", "点击打开礼盒"}, 24).AlongBottom(40, {0, 14});
 
     Animator& animator = closed.Add<Animator>();
     animator.AddMotion(
