@@ -28,8 +28,8 @@ void BkManager::Initial(bool mayTriple, int anim) {
     icon.rectTransform().SetSizeDelta(float2(shells ? kShellIconSize : kCoinIconSize));
 
     Double_Bool = !shells && mayTriple && Random::value() > 0.5f;
-    DoubleText->SetText(Double_Bool ? InLanguage("Claim triple", "三倍领取")
-                                    : InLanguage("Claim double", "双倍领取"));
+    DoubleText->SetText(Double_Bool ? InLanguage("TripleClaim", "三倍领取")
+                                    : InLanguage("DoubleClaim", "双倍领取"));
     CountText->SetText(Times(Count));
 }
 

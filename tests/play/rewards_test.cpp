@@ -171,7 +171,7 @@ TEST_F(Rewards, BuildingMeetsTheMilestoneAndThenBothLimits) {
     PlayInTownOf(19);
     TapOnSquare(1);
     OpenMilestoneBox();
-    Press("Claim double");
+    Press("DoubleClaim");
     FinishVideo();
     EXPECT_EQ(game().Shell(), 2);
 
@@ -197,7 +197,7 @@ TEST_F(Rewards, ALateVideoNeitherPaysABoxAgainNorTakesTheNextOne) {
     PlayInTownOf(15);
     game().Set_Grade(20);
     OpenMilestoneBox();
-    Press("Claim double");
+    Press("DoubleClaim");
     Press("Claim");
     game().Set_Grade(50);
     FinishVideo();
