@@ -354,6 +354,25 @@ TEST_F(KeepingTowns, BrokenFilesGetNoCardTakeNoSlotAndAreLeftAlone) {
     log.errors.clear();
 }
 
+TEST_F(KeepingTowns, ABrokenFirstTownIsNotTheOneToOpenWhenNoSlotIsFree) {
+    const std::string broken = "<SaveData><cam>";
+    ASSERT_TRUE(Files::Write(dataFolder() / "Town0.zelb", broken));
+    PutTown("Town1.zelb", 21);
+    Preferences::SetInt("CardSlot", 1);
+    PutSettings("Town0.zelb");
+    Play();
+    ASSERT_TRUE(IsOpen(Panel::Towns));
+    ClosePanel(Panel::Towns);
+    ExpectOwnTown(defaultBlocks);
+
+    QuitAndPlay();
+    EXPECT_FALSE(IsOpen(Panel::Towns));
+    ExpectOwnTown(defaultBlocks);
+    EXPECT_EQ(Files::Read(dataFolder() / "Town0.zelb"), broken);
+    EXPECT_EQ(TownFiles(), "Town1.zelb:21");
+    log.errors.clear();
+}
+
 TEST_F(KeepingTowns, ACardWhoseFileBrokeChangesNothing) {
     PlayWithTowns(1);
     GoToCheapSample();
