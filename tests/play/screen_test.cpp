@@ -219,6 +219,7 @@ TEST_F(ScreenTest, UndoAndRedoWorkByButtonAndKeyAndShowTheirSteps) {
     Press(history.undoButton);
     EXPECT_EQ(steps(), "11");
     PressKey("z");
+    EXPECT_EQ(steps(), "11");
     Holding("left ctrl", [&] { PressKey("z"); });
     EXPECT_EQ(steps(), "-2");
     Holding("right ctrl", [&] { PressKey("y"); });
@@ -253,6 +254,8 @@ TEST_F(ScreenTest, EveryOptionHasItsEffect) {
     MoveMouse(MiddleOf(tray));
     Rest();
     EXPECT_GT(tray.alpha(), 0.99f);
+    EXPECT_EQ(ui().sideMenu->sideTransform->node().Get<CanvasGroup>().alpha(), 1)
+        << "an open menu stays shown when the pointer leaves it";
 
     Press("Slow motion");
     EXPECT_EQ(Time::timeScale(), 0.25f);
