@@ -373,6 +373,16 @@ TEST_F(KeepingTowns, ABrokenFirstTownIsNotTheOneToOpenWhenNoSlotIsFree) {
     log.errors.clear();
 }
 
+TEST_F(KeepingTowns, ARightClickOnACardOpensNothingAndEndsTheSampleAllowances) {
+    PlayWithTowns(1);
+    GoToCheapSample();
+    OpenPanel(Panel::Towns);
+    Press(CardOf("Town1.zelb")->node(), MouseButton::Right);
+    EXPECT_EQ(townName(), "Qmf0.Qmf");
+    EXPECT_FALSE(game().TemmporaryBool);
+    EXPECT_EQ(BlockLabel(), fmt::format("{}/30", kCheapSample));
+}
+
 TEST_F(KeepingTowns, ACardWhoseFileBrokeChangesNothing) {
     PlayWithTowns(1);
     GoToCheapSample();
