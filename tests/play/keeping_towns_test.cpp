@@ -354,6 +354,35 @@ TEST_F(KeepingTowns, BrokenFilesGetNoCardTakeNoSlotAndAreLeftAlone) {
     log.errors.clear();
 }
 
+TEST_F(KeepingTowns, ABrokenFirstTownIsNotTheOneToOpenWhenNoSlotIsFree) {
+    const std::string broken = "<SaveData><cam>";
+    ASSERT_TRUE(Files::Write(dataFolder() / "Town0.zelb", broken));
+    PutTown("Town1.zelb", 21);
+    Preferences::SetInt("CardSlot", 1);
+    PutSettings("Town0.zelb");
+    Play();
+    ASSERT_TRUE(IsOpen(Panel::Towns));
+    ClosePanel(Panel::Towns);
+    ExpectOwnTown(defaultBlocks);
+
+    QuitAndPlay();
+    EXPECT_FALSE(IsOpen(Panel::Towns));
+    ExpectOwnTown(defaultBlocks);
+    EXPECT_EQ(Files::Read(dataFolder() / "Town0.zelb"), broken);
+    EXPECT_EQ(TownFiles(), "Town1.zelb:21");
+    log.errors.clear();
+}
+
+TEST_F(KeepingTowns, ARightClickOnACardOpensNothingAndEndsTheSampleAllowances) {
+    PlayWithTowns(1);
+    GoToCheapSample();
+    OpenPanel(Panel::Towns);
+    Press(CardOf("Town1.zelb")->node(), MouseButton::Right);
+    EXPECT_EQ(townName(), "Qmf0.Qmf");
+    EXPECT_FALSE(game().TemmporaryBool);
+    EXPECT_EQ(BlockLabel(), fmt::format("{}/30", kCheapSample));
+}
+
 TEST_F(KeepingTowns, ACardWhoseFileBrokeChangesNothing) {
     PlayWithTowns(1);
     GoToCheapSample();

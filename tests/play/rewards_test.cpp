@@ -191,6 +191,11 @@ TEST_F(Rewards, BuildingMeetsTheMilestoneAndThenBothLimits) {
     TapOnSquare(3, MouseButton::Right);
     EXPECT_EQ(BlockLabel(), "20/21");
     EXPECT_FALSE(Shows("Tap the box to open it"));
+
+    TapOnSquare(2, MouseButton::Right);
+    TapOnSquare(2);
+    EXPECT_EQ(BlockLabel(), "20/21");
+    EXPECT_FALSE(Shows("Tap the box to open it")) << "a milestone pays once";
 }
 
 TEST_F(Rewards, ALateVideoNeitherPaysABoxAgainNorTakesTheNextOne) {

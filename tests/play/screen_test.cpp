@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/display.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/gfx/camera.h"
 #include "engine/input/input.h"
@@ -16,6 +17,7 @@
 #include "layout/scenes.h"
 #include "play/economy_game.h"
 #include "support/test_canvas.h"
+#include "ui/button_audio.h"
 #include "ui/dim.h"
 #include "ui/game_view_rect.h"
 #include "ui/loading_ui.h"
@@ -219,6 +221,7 @@ TEST_F(ScreenTest, UndoAndRedoWorkByButtonAndKeyAndShowTheirSteps) {
     Press(history.undoButton);
     EXPECT_EQ(steps(), "11");
     PressKey("z");
+    EXPECT_EQ(steps(), "11");
     Holding("left ctrl", [&] { PressKey("z"); });
     EXPECT_EQ(steps(), "-2");
     Holding("right ctrl", [&] { PressKey("y"); });
@@ -253,12 +256,18 @@ TEST_F(ScreenTest, EveryOptionHasItsEffect) {
     MoveMouse(MiddleOf(tray));
     Rest();
     EXPECT_GT(tray.alpha(), 0.99f);
+    EXPECT_EQ(ui().sideMenu->sideTransform->node().Get<CanvasGroup>().alpha(), 1)
+        << "an open menu stays shown when the pointer leaves it";
 
     Press("Slow motion");
     EXPECT_EQ(Time::timeScale(), 0.25f);
     const Kit::Box quit = *ui().sideMenu->node().FindInChildren<ProgressBarButton>();
     Hold(quit, 1);
     EXPECT_FALSE(Display::Instance()->quitRequested());
+    std::vector<AudioSource*> sounds;
+    world().uiAudioSourcePool->node().CollectInChildren(sounds);
+    EXPECT_LT(std::ranges::min(sounds, {}, &AudioSource::pitch)->pitch, 0.3f)
+        << "the button's sound slows down with the game";
     Hold(quit, 1.4f);
     EXPECT_TRUE(Display::Instance()->quitRequested());
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/app/display.h"
 #include "engine/gfx/texture.h"
 #include "support/test_canvas.h"
 #include "ui/corner_image.h"
@@ -110,6 +111,7 @@ TEST(DistanceFieldTest, TheMaskTurnsTheNormalsAndNothingElse) {
     EXPECT_EQ(stream.vertices[0].position, float3(1, 2, 0));
 }
 
+// The insets are in the canvas's units, which a larger screen scales up.
 TEST(GameViewRectTest, EachInsetShrinksItsOwnSide) {
     TestCanvas test;
     const Box box = test.screen.Child("View");
@@ -120,8 +122,12 @@ TEST(GameViewRectTest, EachInsetShrinksItsOwnSide) {
     view.SetRight(220);
     view.SetTop(120);
     EXPECT_EQ(box.rect().screenRect().min(), float2(100, 60));
-    EXPECT_FLOAT_EQ(view.GetRelativeRect().width, 0.75f);
-    EXPECT_FLOAT_EQ(view.GetRelativeRect().height, 0.75f);
+    for (const int2& size : {int2(1280, 720), int2(2560, 1440)}) {
+        Display::Instance()->Resize(size);
+        test.RunFrames();
+        EXPECT_FLOAT_EQ(view.GetRelativeRect().width, 0.75f) << size.x;
+        EXPECT_FLOAT_EQ(view.GetRelativeRect().height, 0.75f) << size.x;
+    }
 }
 
 }  // namespace
