@@ -1,5 +1,9 @@
 #include "fuzz/fuzz_targets.h"
 
+#include <set>
+#include <span>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "engine/gfx/picture.h"
@@ -12,6 +16,17 @@
 namespace {
 
 using namespace Vellmark;
+
+// Its pictures are left out, being large, and the picture target's business.
+SaveData SampleTown(int number) {
+    const Files::Path file = Files::ProgramAssetFolder() / fmt::format("Town/Qmf{}.zelb", number);
+    std::optional<SaveData> town = ReadTownFile(file);
+    EXPECT_TRUE(town) << file;
+    if (!town) return {};
+    town->smallJpg.clear();
+    town->bigJpg.clear();
+    return *town;
+}
 
 void FuzzSettings(std::string_view bytes) {
     if (const auto settings = SettingsFromXml(bytes)) {
@@ -42,7 +57,8 @@ void FuzzTextCode(std::string_view bytes) {
 }
 
 std::vector<std::string> TextCodeSeeds() {
-    return {"AAAE", "GSy5zgQGUlBA4nbAQfCidJAAIfCi6LZH", "NAh3CZgIgVtcN", std::string(40, '-')};
+    return {"AAAE", "GSy5zgQGUlBA4nbAQfCidJAAIfCi6LZH", "NAh3CZgIgVtcN", std::string(40, '-'),
+            SampleTown(0).saveString};
 }
 
 void FuzzPicture(std::string_view bytes) {
@@ -66,7 +82,20 @@ std::vector<std::string> PictureSeeds() {
     return seeds;
 }
 
-// Each town is loaded over the one before, as in the game.
+// Of an acceptable town.
+bool HoldsDuplicates(const SaveData& town) {
+    std::set<std::tuple<int, int, int>> blocks;
+    std::span unread(town.voxels);
+    for (const SaveData::C& corner : town.corners) {
+        for (const SaveData::V voxel : unread.first(corner.count)) {
+            if (!blocks.emplace(corner.x, corner.y, voxel.h).second) return true;
+        }
+        unread = unread.subspan(corner.count);
+    }
+    return false;
+}
+
+// Each town is loaded over the one before, as in the game, and then over the empty sea.
 void FuzzTownFile(TestWorld& world, std::string_view bytes) {
     const std::optional<SaveData> town = TownFromXml(bytes);
     if (!town) return;
@@ -74,18 +103,39 @@ void FuzzTownFile(TestWorld& world, std::string_view bytes) {
 
     CapturedLog log;
     const SaveData before = world.Town();
+    SCOPED_TRACE("loaded over " + TownToXml(before));
     world.Load(*town);
     const SaveData shown = world.Town();
-    if (!town->IsAcceptable()) {
+    ExpectToSurviveAsCode(shown);
+    const bool acceptable = town->IsAcceptable();
+    if (acceptable) {
+        world.Load({});
+        world.Load(*town);
+        const SaveData again = world.Town();
+        // Only the place of an empty town may follow the one before, where the record names none.
+        if (!shown.voxels.empty()) {
+            EXPECT_EQ(TownToXml(again), TownToXml(shown)) << "It shows what was shown before.";
+        }
+        EXPECT_EQ(again.voxels.empty(), shown.voxels.empty());
+    } else {
         EXPECT_EQ(shown, before);
     }
-    ExpectToSurviveAsCode(shown);
+
+    // A refused town says why, a block that is there twice is reported, and nothing else is.
+    const bool duplicates = acceptable && HoldsDuplicates(*town);
+    for (const std::string& line : log.errors) {
+        EXPECT_TRUE(line.starts_with("The town is refused") ||
+                    (duplicates && line.starts_with("Voxel already exists")))
+            << line;
+    }
 }
 
 std::vector<std::string> TownFileSeeds() {
     const SaveData towns[] = {
         {.saveString = "AAAE", .corners = {{0, 0, 0}}, .smallJpg = {1, 2}, .bigJpg = {3}},
         {.corners = {{-9, 0, 2}, {0, 0, 2}}, .voxels = {{15, 0}, {5, 1}, {15, 0}, {2, 3}}},
+        // A block twice over, the second as shown before.
+        {.corners = {{0, 0, 3}}, .voxels = {{15, 0}, {4, 3}, {2, 3}}},
         // Refused.
         {.corners = {{0, 0, 2}}, .voxels = {{15, 0}}},
         // Out of order, twice over, and off the grid.
@@ -95,6 +145,9 @@ std::vector<std::string> TownFileSeeds() {
         {.corners = {{-720, 0, 1}, {0, 0, 1}, {720, 0, 1}}, .voxels = {{15, 0}, {15, 0}, {15, 0}}},
         {.corners = {{999'936, 999'936, 2}}, .voxels = {{15, 0}, {4, 1}}},
         {},
+        // Empty, but not as it is saved: no place for the empty town.
+        {.corners = {{0, 5, 0}, {9, 0, 0}}},
+        SampleTown(0),
     };
     std::vector<std::string> seeds;
     for (const SaveData& town : towns) seeds.push_back(TownToXml(town));
