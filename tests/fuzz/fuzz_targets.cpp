@@ -1,10 +1,12 @@
 #include "fuzz/fuzz_targets.h"
 
+#include <array>
 #include <set>
 #include <span>
 #include <tuple>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/gfx/picture.h"
 #include "engine/storage/files.h"
@@ -70,12 +72,30 @@ void FuzzPicture(std::string_view bytes) {
     EXPECT_EQ(std::ssize(picture->pixels()), picture->width() * picture->height());
 }
 
+// Of 5 x 3 pixels, in a kind that the game does not write but a town's file may hold.
+std::vector<uint8_t> OtherPng(png_uint_32 format, const void* pixels, const void* colormap) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = 5, .height = 3, .format = format};
+    if (colormap) image.colormap_entries = 2;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, colormap);
+    std::vector<uint8_t> bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, colormap))
+        << image.message;
+    return bytes;
+}
+
 std::vector<std::string> PictureSeeds() {
     Picture picture(17, 9, Color32(200, 90, 40, 255));
     picture.at(3, 4) = Color32(0);
+    const std::array<uint16_t, 5 * 3 * 4> deep{1, 60'000, 300, 65'535, 7};
+    const std::array<uint8_t, 5 * 3> grey{0, 255, 1, 128}, indices{0, 1, 1, 0, 1};
+    const std::array<uint8_t, 2 * 3> colormap{255, 0, 0, 0, 0, 255};
     std::vector<std::string> seeds;
     for (const auto& bytes :
-         {EncodePng(picture), EncodePng(picture, Alpha::Keep), EncodeJpg(picture, 80)}) {
+         {EncodePng(picture), EncodePng(picture, Alpha::Keep), EncodeJpg(picture, 80),
+          OtherPng(PNG_FORMAT_GRAY, grey.data(), nullptr),
+          OtherPng(PNG_FORMAT_LINEAR_RGB_ALPHA, deep.data(), nullptr),
+          OtherPng(PNG_FORMAT_RGB_COLORMAP, indices.data(), colormap.data())}) {
         seeds.emplace_back(bytes.begin(), bytes.end());
         seeds.emplace_back(bytes.begin(), bytes.end() - 20);
     }
