@@ -1,5 +1,6 @@
 // Saving the town, and loading one by its difference from the town that is shown.
 #include <span>
+#include <unordered_set>
 
 #include "core/extra_math.h"
 #include "core/hex/hex_math.h"
@@ -41,16 +42,20 @@ public:
         }
     }
 
-    void Want(int2 hexPos, SaveData::V voxel) {
+    // False for a second block at one place. The first stands, whatever is shown before.
+    bool Want(int2 hexPos, SaveData::V voxel) {
+        const int3 place(hexPos, voxel.h);
+        if (!wanted_.insert(place).second) return false;
         const VoxelType type = voxel.h == 0 ? VoxelType::Ground : static_cast<VoxelType>(voxel.t);
-        const auto shown = removals_.find(int3(hexPos, voxel.h));
+        const auto shown = removals_.find(place);
         if (shown == removals_.end()) {
             maker_.AddAction(hexPos, voxel.h, VoxelType::Empty, type);
-            return;
+            return true;
         }
         Action& action = maker_.actions[shown->second];
         action.outType = type;
         if (ChangesNothing(action)) removals_.erase(shown);
+        return true;
     }
 
     void Finish() { std::erase_if(maker_.actions, ChangesNothing); }
@@ -61,6 +66,7 @@ private:
     Maker& maker_;
     // Places in the history, by hex position and height.
     std::unordered_map<int3, size_t> removals_;
+    std::unordered_set<int3> wanted_;
 };
 
 }  // namespace
@@ -167,7 +173,11 @@ void Graph::ListDifferences(const SaveData& saveData) {
             anyDropped = true;
             continue;
         }
-        for (const SaveData::V voxel : column) difference.Want({corner.x, corner.y}, voxel);
+        for (const SaveData::V voxel : column) {
+            const int2 hexPos(corner.x, corner.y);
+            if (!difference.Want(hexPos, voxel))
+                Log::Error("Voxel already exists at {} {}", Describe(hexPos), voxel.h);
+        }
     }
     difference.Finish();
     if (anyDropped) Log::Info("Some voxels fell outside the border and was not loaded");

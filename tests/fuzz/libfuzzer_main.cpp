@@ -13,6 +13,13 @@ namespace {
 
 FuzzTarget::Run run;
 
+// A trap would end the run without a word from libFuzzer, but an abort has it keep the input.
+class AbortOnFailure : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.failed()) std::abort();
+    }
+};
+
 FuzzTarget ChosenTarget(int argc, char** argv) {
     for (const FuzzTarget& target : FuzzTargets()) {
         if (argc > 2 && target.name == argv[1]) return target;
@@ -37,8 +44,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::copy(*argv + 2, *argv + *argc + 1, *argv + 1);
     --*argc;
 
-    // A failed expectation must crash, for libFuzzer to keep the input.
-    GTEST_FLAG_SET(break_on_failure, true);
+    // After the printer, which tells what failed.
+    testing::UnitTest::GetInstance()->listeners().Append(new AbortOnFailure);
     run = target.start();
     // Stops the world before the statics that it has brought to life are gone.
     std::atexit([] { run = nullptr; });

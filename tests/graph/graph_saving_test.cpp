@@ -104,6 +104,18 @@ TEST_F(GraphSaving, AnOddRecordLoadsAsFarAsItCan) {
                                        "Removing invalid corner at int2(1, 1)"));
 }
 
+TEST_F(GraphSaving, ABlockListedTwiceLoadsAlikeOverAnyTown) {
+    const SaveData twice{.corners = {{0, 0, 3}}, .voxels = {{15, 0}, {4, 3}, {2, 3}}};
+    for (const SaveData& shown :
+         {SaveData{}, Record({{kA, 0}, {kA, 3, Blue}}), Record({{kA, 0}, {kA, 3, Color4}})}) {
+        Load(shown);
+        CapturedLog log;
+        Load(twice);
+        EXPECT_EQ(Town(), Record({{kA, 0}, {kA, 3, Color4}}));
+        EXPECT_THAT(log.errors, ElementsAre("Voxel already exists at int2(0, 0) 3"));
+    }
+}
+
 // A corner that waited for grid which nobody had planned would stall the pipeline for good.
 TEST_F(GraphSaving, ScatteredPositionsNeverStallALoad) {
     CapturedLog log;
