@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/materials.h"
+#include "content/modules/library.h"
 #include "engine/base/log.h"
 #include "graph/graph.h"
 #include "grid/grid_generator.h"
@@ -130,6 +132,15 @@ void MeasureLargeTown(Figures& figures) {
     figures.Add("edit_large_p99_ms", Percentile(edits, 99));
 }
 
+// The whole module library, composed as at every start.
+void MeasureLibrary(Figures& figures) {
+    const TimedGame game(Output::Nothing);
+    const WorldMaterials materials;
+    const double start = ProcessorMilliseconds();
+    const Modules::ModuleLibrary library = BuildModuleLibrary(materials);
+    figures.Add("library_ms", ProcessorMilliseconds() - start);
+}
+
 void MeasureSmallEdits(Figures& figures) {
     TimedGame game(Output::Nothing);
     game.LoadSampleTown(kSmallTown);
@@ -188,6 +199,7 @@ int main(int argc, char** argv) {
         // Later runs would add what the allocator could not give back.
         if (run == 0) figures.Add("memory_large_mb", PeakMegabytes());
         MeasureSmallEdits(figures);
+        MeasureLibrary(figures);
         figures.Add("start_ms", TimeStart());
     }
     MeasureRealFrames(figures);
