@@ -1,9 +1,14 @@
 // The player's files when the game is killed in the middle of saving, or the disk is full.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +28,10 @@ using Folder = std::map<std::string, std::string>;
 constexpr int kBlocks = 15, kOtherBlocks = 12;
 constexpr int kCoins = 700, kCoinsEarned = 50;
 constexpr size_t kStub = 20;  // bytes: less than any file needs
+constexpr int kStepsOfQuit = 3 * 5;
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
 
 // The system lets no file grow beyond this, and so cuts a write short in the middle.
 void LimitFileSize(rlim_t bytes, bool fatally) {
@@ -61,21 +70,36 @@ protected:
     struct Outcome {
         bool killed;
         Folder folder;
+        Seconds seconds;  // from the beginning of the quit to the end of the process
     };
 
-    // Quits in a copy of this process, and puts the folder back as it was.
-    Outcome QuitInChild(const std::function<void()>& prepare) {
+    // Quits in a copy of this process, and puts the folder back as it was. Another process may
+    // kill the copy that long after it has begun to quit.
+    Outcome QuitInChild(const std::function<void()>& prepare,
+                        std::optional<Seconds> killAfter = std::nullopt) {
+        int quitting[2];
+        EXPECT_EQ(pipe(quitting), 0);
         const pid_t child = fork();
         if (child == 0) {
             prepare();
+            std::ignore = write(quitting[1], "q", 1);
             engine().Quit();
             _exit(0);
+        }
+        close(quitting[1]);
+        char letter = 0;
+        std::ignore = read(quitting[0], &letter, 1);
+        close(quitting[0]);
+        const Clock::time_point quitBegun = Clock::now();
+        if (killAfter) {
+            std::this_thread::sleep_for(*killAfter);
+            kill(child, SIGKILL);
         }
         int status = -1;
         waitpid(child, &status, 0);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         EXPECT_TRUE(killed || status == 0) << status;
-        Outcome outcome{killed, Contents()};
+        Outcome outcome{killed, Contents(), Clock::now() - quitBegun};
         Lay(before_);
         return outcome;
     }
@@ -142,6 +166,50 @@ TEST_F(HardTimes, AKillAtAnyStepOfAnyWriteLosesNothingAndTheGameStartsAgain) {
 
     // Between them these have every mixture of old and new files that a kill can leave.
     for (const Folder& folder : halfWritten) ExpectToStartOn(folder);
+}
+
+// The steps of writing that a quitting copy has begun, for the parent to read after its death.
+struct Progress {
+    std::atomic<int> steps = 0;
+    std::atomic<double> secondsToFirst = 0;
+};
+
+TEST_F(HardTimes, AKillFromOutsideAtARandomMomentOfTheQuitLosesNothing) {
+    constexpr int kMostKills = 300;
+    constexpr size_t kStepsToCut = 3;
+    void* shared =
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    Progress& progress = *new (shared) Progress;
+    const auto follow = [&progress] {
+        progress.steps = 0;
+        Files::Instance()->writeFault = [&progress, start = Clock::now()](auto, const auto&) {
+            if (progress.steps++ == 0)
+                progress.secondsToFirst = Seconds(Clock::now() - start).count();
+            return false;
+        };
+    };
+    const Outcome whole = QuitInChild(follow);
+    ASSERT_FALSE(whole.killed);
+    ASSERT_EQ(progress.steps, kStepsOfQuit);
+    const Seconds firstWrite(progress.secondsToFirst);
+
+    // Half the kills fall anywhere in the quit, and half within its writes.
+    std::mt19937 dice(9);
+    std::set<int> stepsCut;
+    std::set<Folder> left;
+    for (int attempt = 0; attempt < kMostKills && stepsCut.size() < kStepsToCut; ++attempt) {
+        const Seconds earliest = attempt % 2 ? firstWrite : Seconds(0);
+        const double share = static_cast<double>(dice()) / static_cast<double>(dice.max());
+        const Outcome outcome = QuitInChild(follow, earliest + (whole.seconds - earliest) * share);
+        if (!outcome.killed) continue;
+        ExpectEachFileOldOrNew(outcome.folder);
+        if (progress.steps > 0 && progress.steps < kStepsOfQuit) stepsCut.insert(progress.steps);
+        left.insert(outcome.folder);
+    }
+    munmap(shared, sizeof(Progress));
+    EXPECT_GE(stepsCut.size(), kStepsToCut) << "the kills missed the writes";
+    for (const Folder& folder : left) ExpectToStartOn(folder);
 }
 
 TEST_F(HardTimes, AFullDiskLosesNothingAndTheGameStartsOnIt) {

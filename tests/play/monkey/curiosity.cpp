@@ -78,6 +78,14 @@ std::vector<Control> ReachableControls() {
     return controls;
 }
 
+Node* ControlAt(float2 pixel) {
+    Canvas& canvas = UiMaster::Instance()->node().Get<Canvas>();
+    canvas.Arrange();
+    Node* control = canvas.NodeAt(pixel);
+    while (control && !control->TryGet<PressHandler>()) control = control->parent();
+    return control;
+}
+
 void Curiosity::Weigh(std::vector<Control>& controls) {
     SpreadAppeal();
     std::map<std::string_view, int> namesakes;

@@ -21,6 +21,8 @@ struct Control {
 
 std::string RoleOf(const Node& control);
 std::vector<Control> ReachableControls();
+// The control that a press there would reach, if any.
+Node* ControlAt(float2 pixel);
 
 // Draws the monkey to the controls that it has used least, and to those that it has seen lead
 // there. It knows nothing of the game beforehand.

@@ -138,6 +138,7 @@ TownLedger::Blocks Keeper::StandingBlocks() {
 }
 
 void Keeper::BeforeRename(const Files::Path& file) {
+    if (file.extension() == GameManager::kSampleExtension) return CheckSampleCopy(file);
     if (file.extension() != SaveData::kFileExtension) return;
     Count(Files::Exists(file) ? "town file replaced" : "town file made");
     std::optional<TownLedger::Blocks> standing;
@@ -145,6 +146,18 @@ void Keeper::BeforeRename(const Files::Path& file) {
     const auto written = TownLedger::BlocksIn(file.string() + ".tmp");
     const auto fault = written ? ledger_.Writing(file, *written, standing) : "cannot be read back";
     if (fault) finding_ = fmt::format("{} {}", file.filename().string(), *fault);
+}
+
+// A sample town is copied once from the game's own, and kept as it is.
+void Keeper::CheckSampleCopy(const Files::Path& file) {
+    const std::string name = file.filename().string();
+    const Files::Path original =
+        Files::assetFolder() / fmt::format("Town/{}.zelb", file.stem().string());
+    if (Files::Exists(file)) {
+        finding_ = name + " is written again";
+    } else if (Files::Read(file.string() + ".tmp") != Files::Read(original)) {
+        finding_ = name + " is not the game's own sample town";
+    }
 }
 
 std::optional<TownLedger::Blocks> Keeper::TownToKeep() {

@@ -43,6 +43,7 @@ private:
     void OnLoadBegun();
     std::string CauseOfLoad() const;
     void CheckLeftTownIsSaved();
+    void CheckSampleCopy(const std::filesystem::path& file);
     void FollowLoad();
     void CountSights();
     void CheckEconomy();

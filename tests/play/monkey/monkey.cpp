@@ -83,6 +83,7 @@ void Monkey::Send(InputEvent event) {
 void Monkey::Frame() {
     game_.engine().SetDrawing(++frames_ % kFramesPerDrawing == 0);
     game_.RunFrames();
+    watchdog_.Pat();
     keeper_.CheckFrame();
 }
 
@@ -94,11 +95,13 @@ void Monkey::Wait(float seconds) {
 }
 
 void Monkey::Note(const std::string& deed) {
+    const std::scoped_lock lock(trailMutex_);
     trail_.push_back(fmt::format("event {}, frame {}: {}", events_, frames_, deed));
     if (trail_.size() > kTrailLength) trail_.pop_front();
 }
 
 std::string Monkey::Trail() const {
+    const std::scoped_lock lock(trailMutex_);
     return fmt::format("{}", fmt::join(trail_, "\n"));
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <mutex>
 #include <string>
 
 #include "engine/storage/files.h"
 #include "play/monkey/curiosity.h"
 #include "play/monkey/dice.h"
 #include "play/monkey/keeper.h"
+#include "play/monkey/watchdog.h"
 #include "support/test_game.h"
 
 // Plays the whole game at random, through mouse, touch and key events alone, while the window, the
@@ -72,9 +74,11 @@ private:
     Keeper keeper_;
     Curiosity curiosity_;
     std::deque<std::string> trail_;
+    mutable std::mutex trailMutex_;  // the watchdog reads it
 
     int64_t events_ = 0, acts_ = 0, frames_ = 0;
     int64_t nextRestart_ = 0, diskSpoiltUntil_ = 0;  // in acts
     int restarts_ = 0, videos_ = 0, failedWrites_ = 0;
     std::optional<float2> restingFinger_;
+    Watchdog watchdog_{[this] { return Trail(); }};
 };

@@ -29,7 +29,9 @@ std::optional<Control> Monkey::ChooseControl() {
     return dice_.OneIn(12) ? dice_.Pick(controls) : dice_.PickByWeight<Control>(controls);
 }
 
+// Whatever it presses is heard, so that a load that the press causes is put down to it.
 void Monkey::Tap(float2 pixel, float secondsHeld) {
+    if (Node* control = ControlAt(pixel)) keeper_.ListenTo(*control);
     const bool byFinger = !restingFinger_ && dice_.OneIn(4);
     const MouseButton button = dice_.OneIn(6) ? dice_.Pick(kButtons) : MouseButton::Left;
     if (byFinger) {
