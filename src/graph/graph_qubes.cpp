@@ -90,22 +90,26 @@ void Graph::RemoveEmptyQubes(Square& square) {
     }
 }
 
-// The shadow mesh is edited where it lies: copying it would cost every edit the whole town.
+// The shadow mesh is edited where it lies, and only the quad is uploaded again: copying or packing
+// the whole would cost every edit the whole town.
 void Graph::PlaceShadowQuad(const Qube& qube) {
     const float foot = qube.level() - 0.5f;
-    auto vertex = shadowMesh->Edit().positions.begin() + FirstShadowVertex(qube);
+    const int first = FirstShadowVertex(qube);
+    auto vertex = shadowMesh->EditVertices(first, 4).positions.begin() + first;
     for (const float2& corner : qube.square().cornerPlanePositions()) {
         *vertex++ = ExtraMath::GetXYZfromXZ(corner, foot);
     }
 }
 
 void Graph::HideShadowQuad(const Qube& qube) {
-    std::fill_n(shadowMesh->Edit().positions.begin() + FirstShadowVertex(qube), 4, float3(0));
+    const int first = FirstShadowVertex(qube);
+    std::fill_n(shadowMesh->EditVertices(first, 4).positions.begin() + first, 4, float3(0));
 }
 
 void Graph::TextureShadowQuad(const Qube& qube) {
+    const int first = FirstShadowVertex(qube);
     std::ranges::copy(AoBaker::LookupUvs(qube.cornerValues),
-                      shadowMesh->Edit().uv0.begin() + FirstShadowVertex(qube));
+                      shadowMesh->EditVertices(first, 4).uv0.begin() + first);
 }
 
 void Graph::BakeShadowMesh() {

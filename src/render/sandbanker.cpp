@@ -128,9 +128,9 @@ bool Sandbanker::Iterate() {
 void Sandbanker::Gather() {
     ShoreWelder welder(strip, *master->moduleLibrary);
     for (const Square& square : master->graph->allSquares()) {
-        if (square.qubes().empty()) continue;
-        const Qube& lowest = square.qubes()[0];
-        if (!lowest.empty() && !lowest.possibleModules.empty()) welder.AddQube(lowest);
+        // From the column: finding each through the scene took most of this walk.
+        const Qube* lowest = square.QubeAt(0);
+        if (lowest && !lowest->empty() && !lowest->possibleModules.empty()) welder.AddQube(*lowest);
     }
 }
 

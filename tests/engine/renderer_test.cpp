@@ -121,6 +121,40 @@ TEST_F(DrawingTest, BatchesShowExactlyWhatIsThereAfterRandomChanges) {
     }
 }
 
+// Each square of a mesh that is drawn by itself moves by an edit of its four vertices alone.
+TEST_F(DrawingTest, AMeshEditedInPlaceUploadsAndShowsOnlyTheChangedVertices) {
+    MeshData rows;
+    for (int i = 0; i < 64; ++i) {
+        const float x = static_cast<float>(i);
+        for (const float2& corner : {float2(0, 0), float2(0, 1), float2(1, 1), float2(1, 0)}) {
+            rows.positions.emplace_back(x + corner.x, corner.y, 0);
+        }
+        for (const int k : {0, 1, 2, 2, 3, 0}) rows.triangles.push_back(4 * i + k);
+    }
+    const auto mesh = std::make_shared<Mesh>(rows);
+    const MaterialPtr paint = Paint(kRed);
+    paint->mergeable = false;
+    root().AddChild().Add<MeshRenderer>(mesh, paint);
+    RunFrames();
+
+    std::array<int, 64> rowOf{};
+    for (int frame = 0; frame < 20; ++frame) {
+        const int moves = frame % 5;
+        for (int move = 0; move < moves; ++move) {
+            const int square = Random::Range(0, 64);
+            rowOf[square] = Random::Range(0, 64);
+            auto corner = mesh->EditVertices(4 * square, 4).positions.begin() + 4 * square;
+            for (const int y : {0, 1, 1, 0}) (*corner++).y = static_cast<float>(rowOf[square] + y);
+        }
+        RunFrames();
+        EXPECT_LE(engine().lastFrameStats().uploadedVertices, 4 * moves) << "frame " << frame;
+        Picture expected(64, 64, kBlue);
+        for (int x = 0; x < 64; ++x) expected.at(x, rowOf[x]) = kRed;
+        const Picture screen = engine().ReadScreen();
+        ASSERT_TRUE(std::ranges::equal(screen.pixels(), expected.pixels())) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, AShadowFollowsItsCasterIntoAMultisampledCopy) {
     Node& sun = root().AddChild();
     sun.SetLocalRotation(EulerRotation({0, 45, 0}));

@@ -31,7 +31,7 @@ float3x3 NormalMatrix(const float4x4& matrix) {
 
 // Calls `pack` for each vertex, if the mesh has that list.
 template <class T, class Pack>
-void PackChannel(const std::vector<T>& values, std::span<Vertex> vertices, Pack pack) {
+void PackChannel(std::span<const T> values, std::span<Vertex> vertices, Pack pack) {
     if (values.size() != vertices.size()) return;
     for (size_t i = 0; i < values.size(); ++i) pack(vertices[i], values[i]);
 }
@@ -48,21 +48,7 @@ PackedGeometry& PackedGeometry::Scratch(int firstVertex) {
 
 void PackedGeometry::Append(const MeshData& mesh, const float4x4& matrix) {
     const auto base = static_cast<uint32_t>(firstVertex + vertices.size());
-    vertices.resize(vertices.size() + mesh.positions.size(), {.color = Color32(255)});
-    const auto added = std::span(vertices).last(mesh.positions.size());
-    const float3x3 normalMatrix = NormalMatrix(matrix);
-
-    PackChannel(mesh.positions, added,
-                [&](Vertex& v, float3 p) { v.position = TransformPoint(matrix, p); });
-    PackChannel(mesh.normals, added,
-                [&](Vertex& v, float3 n) { v.normal = PackNormal(normalMatrix * n); });
-    PackChannel(mesh.tangents, added, [&](Vertex& v, float4 t) {
-        const float3 turned = TransformVector(matrix, float3(t));
-        v.tangent = {ToHalf(turned.x), ToHalf(turned.y), ToHalf(turned.z), ToHalf(t.w)};
-    });
-    PackChannel(mesh.colors, added, [](Vertex& v, Color32 color) { v.color = color; });
-    PackChannel(mesh.uv0, added, [](Vertex& v, float2 uv) { v.uv0 = uv; });
-    PackChannel(mesh.uv1, added, [](Vertex& v, float2 uv) { v.uv1 = uv; });
+    AppendVertices(mesh, matrix, 0, mesh.vertexCount());
 
     const size_t first = indices.size();
     indices.resize(first + mesh.triangles.size());
@@ -71,6 +57,29 @@ void PackedGeometry::Append(const MeshData& mesh, const float4x4& matrix) {
                    [base](int index) { return base + index; });
     // Read backwards, each triangle has the other winding.
     if (Mirrors(matrix)) std::reverse(target.begin(), target.end());
+}
+
+void PackedGeometry::AppendVertices(const MeshData& mesh, const float4x4& matrix, int first,
+                                    int count) {
+    vertices.resize(vertices.size() + count, {.color = Color32(255)});
+    const auto added = std::span(vertices).last(count);
+    const float3x3 normalMatrix = NormalMatrix(matrix);
+    const auto channel = [&](const auto& values) {
+        return values.size() == mesh.positions.size() ? std::span(values).subspan(first, count)
+                                                      : std::span(values).first(0);
+    };
+
+    PackChannel(channel(mesh.positions), added,
+                [&](Vertex& v, float3 p) { v.position = TransformPoint(matrix, p); });
+    PackChannel(channel(mesh.normals), added,
+                [&](Vertex& v, float3 n) { v.normal = PackNormal(normalMatrix * n); });
+    PackChannel(channel(mesh.tangents), added, [&](Vertex& v, float4 t) {
+        const float3 turned = TransformVector(matrix, float3(t));
+        v.tangent = {ToHalf(turned.x), ToHalf(turned.y), ToHalf(turned.z), ToHalf(t.w)};
+    });
+    PackChannel(channel(mesh.colors), added, [](Vertex& v, Color32 color) { v.color = color; });
+    PackChannel(channel(mesh.uv0), added, [](Vertex& v, float2 uv) { v.uv0 = uv; });
+    PackChannel(channel(mesh.uv1), added, [](Vertex& v, float2 uv) { v.uv1 = uv; });
 }
 
 void GeometryBuffer::Write(const PackedGeometry& geometry, int firstIndex) {

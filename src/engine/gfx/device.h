@@ -30,6 +30,8 @@ struct PackedGeometry {
     // A shared one, emptied: packing then allocates nothing.
     static PackedGeometry& Scratch(int firstVertex = 0);
     void Append(const MeshData& mesh, const float4x4& matrix);
+    // Only `count` of the mesh's vertices from `first` on, and no triangles.
+    void AppendVertices(const MeshData& mesh, const float4x4& matrix, int first, int count);
 };
 
 // Vertices and indices on the device.

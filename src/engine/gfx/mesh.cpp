@@ -1,5 +1,6 @@
 #include "engine/gfx/mesh.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/gfx/device.h"
@@ -22,6 +23,18 @@ Mesh::Mesh(MeshData data) : data_(std::move(data)) {}
 Mesh::~Mesh() = default;
 
 MeshData& Mesh::Edit() {
+    allChanged_ = true;
+    ++revision_;
+    bounds_.reset();
+    NotifyRenderers();
+    return data_;
+}
+
+MeshData& Mesh::EditVertices(int first, int count) {
+    changedCount_ += count;
+    // Past a quarter, packing the whole costs little more than the runs.
+    if (changedCount_ > data_.vertexCount() / 4) allChanged_ = true;
+    if (!allChanged_) changedRuns_.emplace_back(first, first + count);
     ++revision_;
     bounds_.reset();
     NotifyRenderers();
@@ -46,13 +59,40 @@ void Mesh::NotifyRenderers() {
     }
 }
 
+// A mesh that is edited in place, such as a few quads of a town-wide mesh, uploads only what
+// changed: packing the whole would cost every edit the size of the town.
 GeometryBuffer& Mesh::onDevice() {
-    if (!onDevice_) onDevice_ = GraphicsDevice::Instance()->CreateGeometry();
+    if (!onDevice_) {
+        onDevice_ = GraphicsDevice::Instance()->CreateGeometry();
+        allChanged_ = true;
+    }
     if (std::exchange(uploadedRevision_, revision_) != revision_) {
-        PackedGeometry& packed = PackedGeometry::Scratch();
-        packed.Append(data_, float4x4(1));
-        onDevice_->Allocate(data_.vertexCount(), data_.indexCount());
+        if (allChanged_) {
+            PackedGeometry& packed = PackedGeometry::Scratch();
+            packed.Append(data_, float4x4(1));
+            onDevice_->Allocate(data_.vertexCount(), data_.indexCount());
+            onDevice_->Write(packed, 0);
+        } else {
+            UploadChangedRuns();
+        }
+    }
+    allChanged_ = false;
+    changedRuns_.clear();
+    changedCount_ = 0;
+    return *onDevice_;
+}
+
+void Mesh::UploadChangedRuns() {
+    std::ranges::sort(changedRuns_);
+    for (size_t i = 0; i < changedRuns_.size();) {
+        const int first = changedRuns_[i].first;
+        int end = changedRuns_[i].second;
+        // Together with those that overlap or touch it.
+        for (++i; i < changedRuns_.size() && changedRuns_[i].first <= end; ++i) {
+            end = std::max(end, changedRuns_[i].second);
+        }
+        PackedGeometry& packed = PackedGeometry::Scratch(first);
+        packed.AppendVertices(data_, float4x4(1), first, end - first);
         onDevice_->Write(packed, 0);
     }
-    return *onDevice_;
 }

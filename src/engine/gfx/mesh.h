@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/resources.h"
@@ -39,6 +40,9 @@ public:
     // The lists, to change. Whatever shows the mesh picks them up at the next draw; ask anew for
     // each change, and do not keep the reference. Drops bounds given by SetBounds.
     MeshData& Edit();
+    // The same, for changes to the entries of `count` vertices from `first` on and to nothing else:
+    // no list grows or shrinks, and the triangles stay. The device then takes in only those.
+    MeshData& EditVertices(int first, int count);
     void Clear() { Edit().Clear(); }
 
     // Those of the positions, unless a shader that moves them has been given others.
@@ -55,10 +59,16 @@ private:
     friend class MeshRenderer;
 
     void NotifyRenderers();
+    void UploadChangedRuns();
 
     MeshData data_;
     mutable std::optional<Bounds> bounds_;
     uint32_t revision_ = 1, uploadedRevision_ = 0;
+    // What changed since the last upload: everything, or these runs of vertices, each a first and
+    // an end.
+    bool allChanged_ = true;
+    std::vector<std::pair<int, int>> changedRuns_;
+    int changedCount_ = 0;
     std::unique_ptr<GeometryBuffer> onDevice_;
     MeshRenderer* firstRenderer_ = nullptr;
 };

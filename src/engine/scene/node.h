@@ -193,6 +193,7 @@ private:
     quaternion localRotation_;
     float3 localScale_{1};
     mutable float4x4 localToWorld_;
+    mutable quaternion rotation_;  // in the world, as fresh as the matrix
     std::string name_;
 };
 

@@ -10,9 +10,10 @@ void Node::SetLocalPose(float3 position, quaternion rotation, float3 scale) {
     MarkPoseStale();
 }
 
+// Kept with the matrix: walking up to the root at every call took a tenth of an edit.
 quaternion Node::rotation() const {
-    return parent_ ? parent_->rotation() * parent_->RotationOfChild(localRotation_)
-                   : localRotation_;
+    if (poseStale_) RecomputeLocalToWorld();
+    return rotation_;
 }
 
 // Below a mirrored node a turn goes the other way round.
@@ -72,6 +73,12 @@ void Node::NotifyComponents() {
 
 void Node::RecomputeLocalToWorld() const {
     const float4x4 local = Trs(localPosition_, localRotation_, localScale_);
-    localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+    if (parent_) {
+        localToWorld_ = parent_->localToWorld() * local;
+        rotation_ = parent_->rotation() * parent_->RotationOfChild(localRotation_);
+    } else {
+        localToWorld_ = local;
+        rotation_ = localRotation_;
+    }
     poseStale_ = false;
 }
