@@ -92,6 +92,8 @@ bool CurrentTown::Save(Unfiled unfiled) {
 
 bool CurrentTown::MayTakeFile(Unfiled unfiled) {
     if (unfiled == Unfiled::Write) return true;
+    // An empty town is no town to keep, and would fill a slot with a blank card.
+    if (unfiled == Unfiled::WriteIfBlocks) return world->graph->anyVoxels();
     const bool worthKeeping = unfiled == Unfiled::WriteIfSlotFree && world->graph->anyVoxels();
     return (worthKeeping || Is(kFirstTown)) && slotFree();
 }

@@ -30,7 +30,8 @@ public:
     enum class Unfiled {
         Skip,
         WriteIfSlotFree,  // and if it holds blocks: the panel's way
-        Write,            // the browser's way
+        WriteIfBlocks,    // in any slot: the browser's way
+        Write,            // as the player asked
     };
 
     Vellmark::WorldMaster* world = nullptr;

@@ -117,7 +117,7 @@ void SaveMenu::Focus(SaveCard& card) {
 
 void SaveMenu::Load(const SaveCard& card) {
     const bool isOpen = Town().Is(card.node().name());
-    if (isOpen || Town().Open(card.filePath, CurrentTown::Unfiled::Write)) Close();
+    if (isOpen || Town().Open(card.filePath, CurrentTown::Unfiled::WriteIfBlocks)) Close();
 }
 
 void SaveMenu::Button_Focus_Load() {
@@ -151,7 +151,7 @@ void SaveMenu::Button_SideCancel(const BaseButton& button) {
 }
 
 bool SaveMenu::SaveCurrent() const {
-    return Town().Save(CurrentTown::Unfiled::Write);
+    return Town().Save(CurrentTown::Unfiled::WriteIfBlocks);
 }
 
 void SaveMenu::StartNew() const {

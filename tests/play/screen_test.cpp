@@ -394,6 +394,28 @@ TEST_F(ScreenTest, TheFocusedViewCopiesDuplicatesAndDeletesOnAHold) {
     EXPECT_EQ(blockCount(), 20);
 }
 
+// An empty town is filed neither by the browser's opening nor by a load from it: not a new one, and
+// not the one that takes the place of a deleted open town.
+TEST_F(ScreenTest, TheBrowserFilesNoEmptyTown) {
+    PutTown("Town1.zelb", 20);
+    PlayInTownOf(12);
+    PressInSideMenu("New town");
+    Answer(Message::AskSave, "Don't save");
+    PressInSideMenu("My towns");
+    EXPECT_THAT(Cards(), ElementsAre("Town0.zelb", "Town1.zelb"));
+    Press(Card("Town0.zelb"));
+    EXPECT_EQ(blockCount(), 12);
+
+    PressInSideMenu("My towns");
+    Press(Card("Town0.zelb"), MouseButton::Right);
+    Hold(DeleteButton(), 1.6f);
+    EXPECT_EQ(blockCount(), 0);
+    Press(Card("Town1.zelb"), MouseButton::Right);
+    Press("Open");
+    EXPECT_EQ(blockCount(), 20);
+    EXPECT_EQ(TownFiles(), "Town1.zelb:20");
+}
+
 TEST_F(ScreenTest, ClosingTheBrowserLeadsBackToTheMenuAndNeverStallsALoad) {
     PlayInTownOf(12);
     PressInSideMenu("My towns");
