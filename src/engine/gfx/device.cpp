@@ -69,10 +69,18 @@ void PackedGeometry::AppendVertices(const MeshData& mesh, const float4x4& matrix
                                                       : std::span(values).first(0);
     };
 
-    PackChannel(channel(mesh.positions), added,
-                [&](Vertex& v, float3 p) { v.position = TransformPoint(matrix, p); });
-    PackChannel(channel(mesh.normals), added,
-                [&](Vertex& v, float3 n) { v.normal = PackNormal(normalMatrix * n); });
+    // A mesh of its own, drawn where it lies, is packed as it is: its copy is made anew with every
+    // upload, and turning it by the unit matrix would only cost the time.
+    if (matrix == float4x4(1)) {
+        PackChannel(channel(mesh.positions), added, [](Vertex& v, float3 p) { v.position = p; });
+        PackChannel(channel(mesh.normals), added,
+                    [](Vertex& v, float3 n) { v.normal = PackNormal(n); });
+    } else {
+        PackChannel(channel(mesh.positions), added,
+                    [&](Vertex& v, float3 p) { v.position = TransformPoint(matrix, p); });
+        PackChannel(channel(mesh.normals), added,
+                    [&](Vertex& v, float3 n) { v.normal = PackNormal(normalMatrix * n); });
+    }
     PackChannel(channel(mesh.tangents), added, [&](Vertex& v, float4 t) {
         const float3 turned = TransformVector(matrix, float3(t));
         v.tangent = {ToHalf(turned.x), ToHalf(turned.y), ToHalf(turned.z), ToHalf(t.w)};

@@ -27,16 +27,22 @@ float3 SpreadOnSphere(int index, int count, float turn) {
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
-void Append(MeshData& merged, const MeshData& piece, const ParticleSystem::Particle& particle,
-            float size) {
+// Writes the `index`th particle's copy of the piece into lists that were sized for the whole burst.
+// Growing them a value at a time, as a copy after copy is added, costs a burst more than its
+// turning.
+void Write(MeshData& merged, const MeshData& piece, int index,
+           const ParticleSystem::Particle& particle, float size) {
     const float3x3 turn = glm::mat3_cast(particle.rotation);
-    for (const int index : piece.triangles)
-        merged.triangles.push_back(merged.vertexCount() + index);
-    for (const float3& point : piece.positions) {
-        merged.positions.push_back(particle.position + turn * (point * size));
-    }
-    for (const float3& normal : piece.normals) merged.normals.push_back(turn * normal);
-    merged.colors.resize(merged.positions.size(), particle.color);
+    const auto base = static_cast<int>(index * piece.positions.size());
+    const size_t firstIndex = index * piece.triangles.size();
+    for (size_t i = 0; i < piece.triangles.size(); ++i)
+        merged.triangles[firstIndex + i] = base + piece.triangles[i];
+    for (size_t i = 0; i < piece.positions.size(); ++i)
+        merged.positions[base + i] = particle.position + turn * (piece.positions[i] * size);
+    const size_t firstNormal = index * piece.normals.size();
+    for (size_t i = 0; i < piece.normals.size(); ++i)
+        merged.normals[firstNormal + i] = turn * piece.normals[i];
+    std::fill_n(merged.colors.begin() + base, piece.positions.size(), particle.color);
 }
 
 }  // namespace
@@ -131,10 +137,16 @@ float ParticleSystem::SizeNow(const Particle& particle) const {
 void ParticleSystem::LateUpdate() {
     if (particles_.empty() || !mesh) return;
     if (!merged_) merged_ = std::make_shared<Mesh>();
+    const MeshData& piece = mesh->data();
     MeshData& merged = merged_->Edit();
+    const size_t count = particles_.size();
     merged.Clear();
-    for (const Particle& particle : particles_) {
-        Append(merged, mesh->data(), particle, SizeNow(particle));
+    merged.triangles.resize(count * piece.triangles.size());
+    merged.positions.resize(count * piece.positions.size());
+    merged.normals.resize(count * piece.normals.size());
+    merged.colors.resize(merged.positions.size());
+    for (size_t i = 0; i < count; ++i) {
+        Write(merged, piece, static_cast<int>(i), particles_[i], SizeNow(particles_[i]));
     }
     Graphics::DrawMesh(merged_, float4x4(1), material, node().layer());
 }
