@@ -30,7 +30,7 @@ void RemoveFromList(std::vector<MeshRenderer*>& list, MeshRenderer& renderer,
     list.pop_back();
 }
 
-// Regions are centred on the origin, so that a small town there is one region and not four.
+// Regions are centred on the origin, so that a small scene there is one region and not four.
 int RegionOf(float coordinate) {
     const float region = coordinate / kRegionSize;
     return std::abs(region) < kFarthestRegion ? RoundToInt(region) : 0;

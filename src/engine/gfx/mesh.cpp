@@ -59,8 +59,8 @@ void Mesh::NotifyRenderers() {
     }
 }
 
-// A mesh that is edited in place, such as a few quads of a town-wide mesh, uploads only what
-// changed: packing the whole would cost every edit the size of the town.
+// A mesh that is edited in place, a few quads of a large one say, uploads only what changed:
+// packing the whole would cost every small edit the size of the mesh.
 GeometryBuffer& Mesh::onDevice() {
     if (!onDevice_) {
         onDevice_ = GraphicsDevice::Instance()->CreateGeometry();

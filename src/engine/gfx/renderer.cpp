@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kScreenSamples = 4;
-// While a town is being built, its shadows may lag by this many frames.
+// While the scene keeps changing, its shadows may lag by this many frames.
 constexpr int kShadowLagFrames = 3;
 
 // What one camera sees, in the order to draw it.
