@@ -1,5 +1,6 @@
 #include "engine/gfx/batch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/gfx/mesh_renderer.h"
@@ -69,9 +70,8 @@ void Batch::BlankLeavers() {
 void Batch::MergeAll() {
     int vertices = 0, indices = 0;
     bounds_ = {};
-    for (Member& member : members_) {
+    for (const Member& member : members_) {
         const Mesh& mesh = *member.renderer->mesh();
-        member.firstIndex = -1;
         vertices += mesh.data().vertexCount();
         indices += mesh.data().indexCount();
         bounds_.Encapsulate(mesh.bounds().Transformed(member.renderer->node().localToWorld()));
@@ -79,9 +79,43 @@ void Batch::MergeAll() {
     vertexCapacity_ = CapacityFor(vertices);
     indexCapacity_ = CapacityFor(indices);
     usedVertices_ = usedIndices_ = blankIndices_ = 0;
-    if (!geometry_) geometry_ = GraphicsDevice::Instance()->CreateGeometry();
+    const std::unique_ptr<GeometryBuffer> previous =
+        std::exchange(geometry_, GraphicsDevice::Instance()->CreateGeometry());
     geometry_->Allocate(vertexCapacity_, indexCapacity_);
+    if (previous) MoveStayers(*previous);
     WriteNewcomers();
+}
+
+// A member that is in the buffer has not changed since it was packed. Taken in their order there,
+// neighbours stay neighbours and move in one copy; only their indices are written anew.
+void Batch::MoveStayers(const GeometryBuffer& previous) {
+    std::vector<Member*> stayers;
+    for (Member& member : members_) {
+        if (member.firstIndex >= 0) stayers.push_back(&member);
+    }
+    std::ranges::sort(stayers, {}, &Member::firstVertex);
+
+    PackedGeometry& packed = PackedGeometry::Scratch();
+    int runFrom = 0, runTo = 0, runCount = 0;
+    const auto copyRun = [&] {
+        if (runCount > 0) geometry_->CopyVertices(previous, runFrom, runTo, runCount);
+    };
+    for (Member* stayer : stayers) {
+        if (stayer->firstVertex != runFrom + runCount) {
+            copyRun();
+            runFrom = stayer->firstVertex;
+            runTo = usedVertices_;
+            runCount = 0;
+        }
+        stayer->firstVertex = usedVertices_;
+        stayer->firstIndex = static_cast<int>(packed.indices.size());
+        packed.AppendIndices(stayer->renderer->mesh()->data(), usedVertices_, stayer->mirrored);
+        usedVertices_ += stayer->vertexCount;
+        runCount += stayer->vertexCount;
+    }
+    copyRun();
+    geometry_->WriteIndices(0, packed.indices);
+    usedIndices_ = static_cast<int>(packed.indices.size());
 }
 
 void Batch::WriteNewcomers() {
@@ -89,9 +123,13 @@ void Batch::WriteNewcomers() {
     for (Member& member : members_) {
         if (member.firstIndex >= 0) continue;
         const MeshData& mesh = member.renderer->mesh()->data();
+        const float4x4& matrix = member.renderer->node().localToWorld();
         member.firstIndex = usedIndices_ + static_cast<int>(packed.indices.size());
         member.indexCount = mesh.indexCount();
-        packed.Append(mesh, member.renderer->node().localToWorld());
+        member.firstVertex = usedVertices_ + static_cast<int>(packed.vertices.size());
+        member.vertexCount = mesh.vertexCount();
+        member.mirrored = Mirrors(matrix);
+        packed.Append(mesh, matrix);
     }
     geometry_->Write(packed, usedIndices_);
     usedVertices_ += static_cast<int>(packed.vertices.size());

@@ -10,7 +10,8 @@ class MeshRenderer;
 // Meshes of one material, merged in world space so that they are one draw call.
 //
 // A newcomer is appended to the buffer and a leaver's triangles are blanked, so a change costs what
-// changed. The whole is only merged again when the buffer is full or too much of it is blank.
+// changed. The whole is only merged again when the buffer is full or too much of it is blank, and
+// then those that stay are copied on the device rather than packed again.
 class Batch {
 public:
     struct Key {
@@ -26,6 +27,8 @@ public:
         MeshRenderer* renderer;
         int firstIndex = -1;  // -1 until it is in the buffer
         int indexCount = 0;
+        int firstVertex = 0, vertexCount = 0;
+        bool mirrored = false;
     };
 
     Batch(const Key& key, MaterialPtr material) : key_(key), material_(std::move(material)) {}
@@ -48,6 +51,7 @@ private:
     bool HasRoomForNewcomers() const;
     void BlankLeavers();
     void MergeAll();
+    void MoveStayers(const GeometryBuffer& previous);
     void WriteNewcomers();
 
     Key key_;

@@ -49,14 +49,17 @@ PackedGeometry& PackedGeometry::Scratch(int firstVertex) {
 void PackedGeometry::Append(const MeshData& mesh, const float4x4& matrix) {
     const auto base = static_cast<uint32_t>(firstVertex + vertices.size());
     AppendVertices(mesh, matrix, 0, mesh.vertexCount());
+    AppendIndices(mesh, base, Mirrors(matrix));
+}
 
+void PackedGeometry::AppendIndices(const MeshData& mesh, uint32_t base, bool mirrored) {
     const size_t first = indices.size();
     indices.resize(first + mesh.triangles.size());
     const auto target = std::span(indices).subspan(first);
     std::transform(mesh.triangles.begin(), mesh.triangles.end(), target.begin(),
                    [base](int index) { return base + index; });
     // Read backwards, each triangle has the other winding.
-    if (Mirrors(matrix)) std::reverse(target.begin(), target.end());
+    if (mirrored) std::reverse(target.begin(), target.end());
 }
 
 void PackedGeometry::AppendVertices(const MeshData& mesh, const float4x4& matrix, int first,

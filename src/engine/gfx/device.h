@@ -30,6 +30,8 @@ struct PackedGeometry {
     // A shared one, emptied: packing then allocates nothing.
     static PackedGeometry& Scratch(int firstVertex = 0);
     void Append(const MeshData& mesh, const float4x4& matrix);
+    // Only the mesh's triangles, for its vertices packed from `base` on.
+    void AppendIndices(const MeshData& mesh, uint32_t base, bool mirrored);
     // Only `count` of the mesh's vertices from `first` on, and no triangles.
     void AppendVertices(const MeshData& mesh, const float4x4& matrix, int first, int count);
 };
@@ -42,6 +44,9 @@ public:
     virtual void Allocate(int /*vertices*/, int /*indices*/) {}
     void Write(const PackedGeometry& geometry, int firstIndex);
     virtual void WriteIndices(int /*first*/, std::span<const uint32_t> /*indices*/) {}
+    // Vertices that another buffer of the device holds, copied where they are, without packing.
+    virtual void CopyVertices(const GeometryBuffer& /*source*/, int /*sourceFirst*/, int /*first*/,
+                              int /*count*/) {}
 
 private:
     virtual void WriteVertices(int /*first*/, std::span<const Vertex> /*vertices*/) {}

@@ -57,8 +57,9 @@ void Sunlight::RefreshShadows(Batcher& batcher, int lagFrames) {
     pass.SetView(view, projection);
     GraphicsDevice::Instance()->Clear(std::nullopt);
     for (auto& [key, batch] : batcher.batches()) {
-        if (batch.castsShadow())
-            pass.Draw(batch.geometry(), batch.Upload(), *batch.material().shadowCaster);
+        if (!batch.castsShadow()) continue;
+        const int indexCount = batch.Upload();  // which may give it a new buffer
+        pass.Draw(batch.geometry(), indexCount, *batch.material().shadowCaster);
     }
 
     const float texel = 1.0f / static_cast<float>(mapSize);

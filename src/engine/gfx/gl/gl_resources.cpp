@@ -62,6 +62,14 @@ void GlGeometry::WriteIndices(int first, std::span<const uint32_t> indices) {
                     static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
 }
 
+void GlGeometry::CopyVertices(const GeometryBuffer& source, int sourceFirst, int first, int count) {
+    glBindBuffer(GL_COPY_READ_BUFFER, static_cast<const GlGeometry&>(source).vertices_);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, vertices_);
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER,
+                        BytesOf(sourceFirst, sizeof(Vertex)), BytesOf(first, sizeof(Vertex)),
+                        BytesOf(count, sizeof(Vertex)));
+}
+
 GlTexture::GlTexture(int2 size, GLenum format, Sampling sampling) {
     const bool mipmapped = sampling.filter == Sampling::Mipmapped;
     const int levels =

@@ -12,6 +12,7 @@ public:
 
     void Allocate(int vertices, int indices) override;
     void WriteIndices(int first, std::span<const uint32_t> indices) override;
+    void CopyVertices(const GeometryBuffer& source, int sourceFirst, int first, int count) override;
     void Bind() const { glBindVertexArray(layout_); }
 
 private:
