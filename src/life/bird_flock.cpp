@@ -12,6 +12,7 @@
 #include "graph/graph.h"
 #include "life/bird.h"
 #include "life/bird_landing.h"
+#include "props/prop_node.h"
 #include "props/prop_radius_iterator.h"
 #include "world/world_master.h"
 
@@ -54,10 +55,12 @@ void BirdFlock::AddOrRemoveLanding(BirdLanding& landing, bool landingAdded) {
 }
 
 void BirdFlock::AddLanding(BirdLanding& landing) {
-    if (assignedBirdsCount > 0) {
-        for (const BirdLanding& neighbour : NeighboursOf(landing, *master)) {
-            if (neighbour.bird) ++landing.neighbourCount;
-        }
+    for (const BirdLanding* taken : takenLandings_) {
+        const auto& node = taken->node().Get<Props::PropNode>();
+        landing.neighbourCount +=
+            node.turnedOn && node.inDict &&
+            Props::PropRadiusCursor::Reaches(landing.pos(), landingNeigbourRadius,
+                                             taken->node().position());
     }
     if (birdLandingCount++ == 0) orbitPos = orbitTarget = landing.targetPos();
 }
@@ -99,6 +102,14 @@ void BirdFlock::SetBird(BirdLanding& landing, Bird* bird) {
     landing.bird = bird;
     const int change = bird ? 1 : -1;
     assignedBirdsCount += change;
+    if (bird) {
+        landing.takenSlot = static_cast<int>(takenLandings_.size());
+        takenLandings_.push_back(&landing);
+    } else {
+        takenLandings_.back()->takenSlot = landing.takenSlot;
+        takenLandings_[std::exchange(landing.takenSlot, -1)] = takenLandings_.back();
+        takenLandings_.pop_back();
+    }
     for (BirdLanding& neighbour : NeighboursOf(landing, *master)) {
         neighbour.neighbourCount += change;
     }

@@ -114,6 +114,9 @@ private:
     float lastAudioTime = 0;
     float3 orbitPos, orbitTarget;
     float lastOrbitTime = 0;  // when the next target is chosen
+    // Those that have a bird, in no order: a new landing finds its company among these rather
+    // than among all the props around it.
+    std::vector<BirdLanding*> takenLandings_;
 };
 
 }  // namespace Vellmark::Life

@@ -16,6 +16,7 @@ public:
     // The landings nearby that have a bird, this one included.
     int neighbourCount = 0;
     float3 normal;
+    int takenSlot = -1;  // in the flock's list of landings that have a bird
 
     float3 pos() const;
     // What a cluster of new birds is centred on.

@@ -17,6 +17,14 @@ int3x2 PropRadiusCursor::GetSearchCoordinates(float3 center, float radius) {
             glm::ceil((center + radius) * PropPlacer::chunkInvSize)};
 }
 
+bool PropRadiusCursor::Reaches(float3 center, float radius, float3 position) {
+    const int3x2 cells = GetSearchCoordinates(center, radius);
+    const int3 cell(glm::floor(position * PropPlacer::chunkInvSize));
+    return LengthSquared(position - center) <= radius * radius &&
+           glm::all(glm::greaterThanEqual(cell, cells.c0)) &&
+           glm::all(glm::lessThan(cell, cells.c1));
+}
+
 const Node* PropRadiusCursor::Next() {
     do {
         while (!propColliders.empty()) {

@@ -15,6 +15,9 @@ class PropRadiusCursor {
 public:
     PropRadiusCursor(const PropPlacer& placer, float3 center, float radius);
 
+    // Whether a shown node that stands at `position` is among those of the walk.
+    static bool Reaches(float3 center, float radius, float3 position);
+
     // Null at the end.
     const Node* Next();
 

@@ -125,6 +125,17 @@ TEST_F(BirdFlockTest, FlockmatesKeepTheirDistance) {
     EXPECT_EQ(SpreadOfPair(0), 0) << "no direction, and no NaN";
 }
 
+TEST_F(BirdFlockTest, APerchAddedBesideSeatedBirdsCountsThemAsCompany) {
+    Populate(400);
+    ASSERT_GT(flock.assignedBirdsCount, 0);
+    for (const Bird* bird : flock.birds) {
+        for (const float offset : {0.05f, 1.0f, 1.2f}) {
+            AddLanding(bird->landing->pos() + float3(offset, 0, 0));
+        }
+    }
+    ExpectTrueCounts();
+}
+
 TEST_F(BirdFlockTest, ABirdThatLosesItsPerchFliesOffUnlessThereAreTooMany) {
     Populate(400);
     Bird& flier = *flock.birds.front();
