@@ -16,10 +16,14 @@ uint16_t ToHalf(float value) {
                                  (magnitude < 1 << 10 ? 0 : std::min(magnitude, 0x7BFF)));
 }
 
+// Truncates. Each component on its own: the library's conversion through four ints is several
+// times slower.
 glm::i8vec4 PackNormal(float3 normal) {
     const float squared = LengthSquared(normal);
     if (!(squared > 1e-30f && squared < 1e30f)) return glm::i8vec4(0);
-    return glm::i8vec4(int4(normal * (127.4f / std::sqrt(squared)), 0));
+    const float3 scaled = normal * (127.4f / std::sqrt(squared));
+    return {static_cast<int8_t>(scaled.x), static_cast<int8_t>(scaled.y),
+            static_cast<int8_t>(scaled.z), 0};
 }
 
 // Turns normals as the matrix turns surfaces, whatever its scale.
