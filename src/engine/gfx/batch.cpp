@@ -18,7 +18,7 @@ int CapacityFor(int count) {
 void Batch::Add(MeshRenderer& renderer, const Bounds& bounds) {
     renderer.batch_ = this;
     renderer.slot_ = static_cast<int>(members_.size());
-    members_.push_back({&renderer});
+    members_.push_back({&renderer, bounds});
     bounds_.Encapsulate(bounds);
     changed_ = true;
 }
@@ -74,7 +74,7 @@ void Batch::MergeAll() {
         const Mesh& mesh = *member.renderer->mesh();
         vertices += mesh.data().vertexCount();
         indices += mesh.data().indexCount();
-        bounds_.Encapsulate(mesh.bounds().Transformed(member.renderer->node().localToWorld()));
+        bounds_.Encapsulate(member.bounds);
     }
     vertexCapacity_ = CapacityFor(vertices);
     indexCapacity_ = CapacityFor(indices);

@@ -25,6 +25,7 @@ public:
 
     struct Member {
         MeshRenderer* renderer;
+        Bounds bounds;        // in the world
         int firstIndex = -1;  // -1 until it is in the buffer
         int indexCount = 0;
         int firstVertex = 0, vertexCount = 0;
