@@ -107,6 +107,15 @@ TEST_F(WidgetsTest, ManyButtonsTakeThreeDrawsAndNoUploadsAtRest) {
     RunFrames(3);
     EXPECT_EQ(engine().lastFrameStats().uploadedVertices, 0);
     EXPECT_EQ(Widget::revision(), revision);
+
+    // Clipped, it is a mesh of its own, and its change leaves the buttons' meshes as they are.
+    const Box window = screen.Child("Window").Size(100, 100).At(kTopRight);
+    window.Add<RectClip>();
+    const Box tile = AddTile(window, kRed, {0, 0});
+    RunFrames();
+    tile.Get<Image>().SetColor(kBlue);
+    RunFrames();
+    EXPECT_EQ(engine().lastFrameStats().uploadedVertices, 4);
 }
 
 TEST_F(DrawnWidgetsTest, MergingKeepsTheOrderOfWhatOverlaps) {

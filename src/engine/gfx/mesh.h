@@ -27,6 +27,7 @@ struct MeshData {
     int indexCount() const { return static_cast<int>(triangles.size()); }
     // Keeps the memory.
     void Clear();
+    bool operator==(const MeshData&) const = default;
 };
 
 class Mesh {

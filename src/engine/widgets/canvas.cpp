@@ -105,6 +105,7 @@ void Canvas::BuildBatches() {
         for (const Item& item : items_) {
             batcher_.Add(*item.graphic, node().localScale().x, item.alpha, item.clip);
         }
+        batcher_.Finish();
     }
 }
 

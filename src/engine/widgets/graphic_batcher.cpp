@@ -69,7 +69,13 @@ void GraphicBatcher::Add(Graphic& graphic, float pixelsPerUnit, float alpha, con
     if (!kind.material) kind.material = PlainMaterial(kind.texture != nullptr);
     Batch& batch = BatchFor(kind, area);
     batch.covered.push_back(area);
-    Append(batch.mesh->Edit(), stream, pose, pixelsPerUnit, Clamp01(alpha));
+    Append(batch.next, stream, pose, pixelsPerUnit, Clamp01(alpha));
+}
+
+void GraphicBatcher::Finish() {
+    for (Batch& batch : std::span(batches_).first(used_)) {
+        if (batch.next != batch.mesh->data()) std::swap(batch.mesh->Edit(), batch.next);
+    }
 }
 
 GraphicBatcher::Batch& GraphicBatcher::BatchFor(const Kind& kind, const Rect& area) {
@@ -84,7 +90,7 @@ GraphicBatcher::Batch& GraphicBatcher::BatchFor(const Kind& kind, const Rect& ar
     if (used_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[used_++];
     batch.kind = kind;
-    batch.mesh->Clear();
+    batch.next.Clear();
     batch.covered.clear();
     return batch;
 }

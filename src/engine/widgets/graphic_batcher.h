@@ -10,11 +10,15 @@ MaterialPtr MakeWidgetMaterial(const std::string& kind);
 
 // Merges graphics into few meshes. A graphic joins the earliest mesh of its own kind that it can
 // reach without passing under something that it overlaps.
+//
+// The meshes are built anew after Clear and take what was built at Finish. One that comes out as
+// it was is left as it was, so that it is not uploaded again when a label elsewhere changes.
 class GraphicBatcher {
 public:
     void Clear() { used_ = 0; }
     // From back to front. `clip` is in pixels.
     void Add(Graphic& graphic, float pixelsPerUnit, float alpha, const Rect& clip);
+    void Finish();
     void Draw(CommandBuffer& commands) const;
 
 private:
@@ -28,6 +32,7 @@ private:
     struct Batch {
         Kind kind;
         MeshPtr mesh = std::make_shared<Mesh>();
+        MeshData next;  // until Finish
         std::vector<Rect> covered;
     };
 
