@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gfx/resources.h"
+#include "engine/math/shapes.h"
 #include "engine/math/vectors.h"
 #include "engine/scene/component.h"
 
@@ -44,9 +45,14 @@ public:
     Node* secondaryPropsContainer = nullptr;
     Node* deconstructionContainer = nullptr;
 
-    // The boxes that reach into each cell, by ascending priority; no list is empty. Those of hidden
-    // nodes stay listed.
-    std::unordered_map<int3, std::vector<Props::PropCollider*>> colliderDict;
+    // The boxes that reach into a cell, by ascending priority; no list is empty. Those of hidden
+    // nodes stay listed. Their bounds lie beside them, so that a newcomer's scan of a crowded cell
+    // reads one array rather than every box.
+    struct ColliderCell {
+        std::vector<Props::PropCollider*> boxes;
+        std::vector<Bounds> bounds;
+    };
+    std::unordered_map<int3, ColliderCell> colliderDict;
 
     void OnEnable() override;
 

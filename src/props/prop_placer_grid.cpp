@@ -74,9 +74,10 @@ void PropPlacer::AddColliderToDict(PropNode& node0) {
 }
 
 void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
-    std::vector<PropCollider*>& list = colliderDict[cell];
-    for (const PropCollider* other : list) {
-        if (box.worldBounds.Intersects(other->worldBounds)) LinkIfMeeting(box, *other);
+    ColliderCell& entry = colliderDict[cell];
+    std::vector<PropCollider*>& list = entry.boxes;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (box.worldBounds.Intersects(entry.bounds[i])) LinkIfMeeting(box, *list[i]);
     }
     const PropNode& node = box.propNode();
     const auto place = std::ranges::partition_point(list, [&](const PropCollider* other) {
@@ -85,7 +86,9 @@ void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
     const auto goesAfter = [&](const PropCollider* other) {
         return &other->propNode() == &node || other->propNode().priority > node.priority;
     };
-    list.insert(std::find_if(place, list.end(), goesAfter), &box);
+    const auto at = std::find_if(place, list.end(), goesAfter) - list.begin();
+    list.insert(list.begin() + at, &box);
+    entry.bounds.insert(entry.bounds.begin() + at, box.worldBounds);
 }
 
 // The newcomer yields at once. A weaker node that shows is hidden when the newcomer turns on.
@@ -130,11 +133,17 @@ void PropPlacer::RemoveColliderFromDict(PropNode& node0) {
 
 void PropPlacer::RemoveFromCell(const PropCollider& box, int3 cell) {
     const auto entry = colliderDict.find(cell);
-    if (entry == colliderDict.end() || std::erase(entry->second, &box) == 0) {
+    const auto at = entry == colliderDict.end() ? -1
+                                                : std::ranges::find(entry->second.boxes, &box) -
+                                                      entry->second.boxes.begin();
+    if (entry == colliderDict.end() || at == std::ssize(entry->second.boxes)) {
         Log::Error("Prop Collider not int dict int3({}, {}, {}) {}", cell.x, cell.y, cell.z,
                    box.node().name());
-    } else if (entry->second.empty()) {
+    } else if (entry->second.boxes.size() == 1) {
         colliderDict.erase(entry);
+    } else {
+        entry->second.boxes.erase(entry->second.boxes.begin() + at);
+        entry->second.bounds.erase(entry->second.bounds.begin() + at);
     }
 }
 

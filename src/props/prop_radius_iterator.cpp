@@ -46,7 +46,7 @@ bool PropRadiusCursor::EnterNextCell() {
     if (cell_.z >= cells_.c1.z) return false;
 
     const auto listed = propPlacer->colliderDict.find(cell_);
-    if (listed != propPlacer->colliderDict.end()) propColliders = listed->second;
+    if (listed != propPlacer->colliderDict.end()) propColliders = listed->second.boxes;
     return true;
 }
 

@@ -58,7 +58,14 @@ bool Clash(const PropCollider& a, const PropCollider& b) {
 
 testing::AssertionResult IsGridSound(const WorldMaster& world) {
     std::set<const PropCollider*> listed, registered;
-    for (const auto& [cell, boxes] : world.propPlacer->colliderDict) {
+    for (const auto& [cell, entry] : world.propPlacer->colliderDict) {
+        const std::vector<PropCollider*>& boxes = entry.boxes;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (entry.bounds[i] != boxes[i]->worldBounds) {
+                return AssertionFailure()
+                       << "The bounds beside " << boxes[i]->node().name() << " are not its own";
+            }
+        }
         const auto priority = [](const PropCollider* box) { return box->propNode().priority; };
         if (boxes.empty() || !std::ranges::is_sorted(boxes, {}, priority)) {
             return AssertionFailure() << "A cell's list is empty or out of order";
