@@ -76,6 +76,9 @@ void PackedGeometry::AppendVertices(const MeshData& mesh, const float4x4& matrix
                                                       : std::span(values).first(0);
     };
 
+    // The turns are copied into each packer: the normals' bytes might otherwise be the matrix's, as
+    // far as the compiler knows, and it would read the matrix again for every vertex.
+    //
     // A mesh of its own, drawn where it lies, is packed as it is: its copy is made anew with every
     // upload, and turning it by the unit matrix would only cost the time.
     if (matrix == float4x4(1)) {
@@ -84,12 +87,13 @@ void PackedGeometry::AppendVertices(const MeshData& mesh, const float4x4& matrix
                     [](Vertex& v, float3 n) { v.normal = PackNormal(n); });
     } else {
         PackChannel(channel(mesh.positions), added,
-                    [&](Vertex& v, float3 p) { v.position = TransformPoint(matrix, p); });
-        PackChannel(channel(mesh.normals), added,
-                    [&](Vertex& v, float3 n) { v.normal = PackNormal(normalMatrix * n); });
+                    [m = matrix](Vertex& v, float3 p) { v.position = TransformPoint(m, p); });
+        PackChannel(channel(mesh.normals), added, [normalMatrix](Vertex& v, float3 n) {
+            v.normal = PackNormal(normalMatrix * n);
+        });
     }
-    PackChannel(channel(mesh.tangents), added, [&](Vertex& v, float4 t) {
-        const float3 turned = TransformVector(matrix, float3(t));
+    PackChannel(channel(mesh.tangents), added, [m = matrix](Vertex& v, float4 t) {
+        const float3 turned = TransformVector(m, float3(t));
         v.tangent = {ToHalf(turned.x), ToHalf(turned.y), ToHalf(turned.z), ToHalf(t.w)};
     });
     PackChannel(channel(mesh.colors), added, [](Vertex& v, Color32 color) { v.color = color; });
