@@ -134,6 +134,21 @@ TEST_F(DrawnWidgetsTest, MergingKeepsTheOrderOfWhatOverlaps) {
     EXPECT_EQ(picture.at(270, 50), ToColor32(kWhite));
 }
 
+TEST_F(DrawnWidgetsTest, AGraphicThatMovesOrFadesIsDrawnAnewAndTheOthersAsBefore) {
+    const Box moving = AddTile(screen, kRed, {0, 0});
+    AddTile(screen, kBlue, {300, 0});
+    auto& fade = AddTile(screen, kRed, {600, 0}).Add<CanvasGroup>();
+    Draw();
+
+    moving.node().SetLocalPosition(moving.node().localPosition() + float3(150, 0, 0));
+    fade.SetAlpha(0.5f);
+    const Picture picture = Draw();
+    EXPECT_EQ(picture.at(50, 50), ToColor32(kBlack));
+    EXPECT_EQ(picture.at(200, 50), ToColor32(kRed));
+    EXPECT_EQ(picture.at(350, 50), ToColor32(kBlue));
+    EXPECT_NEAR(picture.at(650, 50).r, 127, 2);
+}
+
 TEST_F(WidgetsTest, AButtonTakesOnlyPrimaryClicksWhileInteractable) {
     int clicks = 0;
     Button& button = TextButton(screen, "Button", "Press");

@@ -37,6 +37,7 @@ void Graphic::SetAllVerticesDirty() {
 const VertexStream& Graphic::Mesh(float pixelsPerUnit) {
     if (streamEpoch_ == epoch_ && pixelsPerUnit_ == pixelsPerUnit) return stream_;
     streamEpoch_ = epoch_;
+    streamRevision_ = ++lastStreamRevision_;
     pixelsPerUnit_ = pixelsPerUnit;
     stream_.Clear();
     OnPopulateMesh(stream_);

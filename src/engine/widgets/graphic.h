@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/gfx/mesh.h"
 #include "engine/gfx/resources.h"
 #include "engine/math/color.h"
 #include "engine/widgets/widget.h"
@@ -32,6 +33,16 @@ public:
 
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
+};
+
+// What a canvas's batcher made of a graphic, in the canvas's space. It serves again for as long
+// as the stream, the pose and the fade stay as they were.
+struct BatchedGraphic {
+    uint32_t streamRevision = 0;  // 0 before the first
+    float4x4 pose;
+    float alpha = 0, pixelsPerUnit = 0;
+    Rect area;
+    MeshData mesh;
 };
 
 // Something that a canvas draws, over its parent and its earlier siblings. One to a node.
@@ -71,13 +82,19 @@ protected:
     }
 
 private:
+    friend class GraphicBatcher;
+
     static inline uint32_t epoch_ = 1;
+    // Each stream that is filled gets a number of its own.
+    static inline uint32_t lastStreamRevision_ = 0;
 
     Color color_ = kWhite;
     bool raycastTarget_ = false;
     VertexStream stream_;
     float pixelsPerUnit_ = 1;
     uint32_t streamEpoch_ = 0;  // 0 when dirty
+    uint32_t streamRevision_ = 0;
+    BatchedGraphic batched_;
 };
 
 // Takes the pointer and draws nothing.

@@ -27,8 +27,8 @@ Rect CoveredArea(const VertexStream& stream, const float4x4& pose) {
     return Rect::FromMinMax(onScreen.min, onScreen.max);
 }
 
-void Append(MeshData& mesh, const VertexStream& stream, const float4x4& pose, float pixelsPerUnit,
-            float alpha) {
+void Build(MeshData& mesh, const VertexStream& stream, const float4x4& pose, float pixelsPerUnit,
+           float alpha) {
     for (const int index : stream.triangles) mesh.triangles.push_back(mesh.vertexCount() + index);
     for (const UiVertex& vertex : stream.vertices) {
         const float lift = glm::length(TransformVector(pose, vertex.normal)) / pixelsPerUnit;
@@ -38,6 +38,21 @@ void Append(MeshData& mesh, const VertexStream& stream, const float4x4& pose, fl
         mesh.uv1.push_back(vertex.uv1);
         mesh.tangents.emplace_back(vertex.uv2, lift, 0);
     }
+}
+
+template <class T>
+void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+void Append(MeshData& mesh, const MeshData& piece) {
+    const int first = mesh.vertexCount();
+    for (const int index : piece.triangles) mesh.triangles.push_back(first + index);
+    AppendAll(mesh.positions, piece.positions);
+    AppendAll(mesh.colors, piece.colors);
+    AppendAll(mesh.uv0, piece.uv0);
+    AppendAll(mesh.uv1, piece.uv1);
+    AppendAll(mesh.tangents, piece.tangents);
 }
 
 }  // namespace
@@ -61,15 +76,32 @@ void GraphicBatcher::Add(Graphic& graphic, float pixelsPerUnit, float alpha, con
     if (alpha * graphic.color().a <= 0) return;
     const VertexStream& stream = graphic.Mesh(pixelsPerUnit);
     if (stream.triangles.empty()) return;
-    const float4x4 pose = PoseOf(graphic);
-    const Rect area = CoveredArea(stream, pose);
-    if (!Overlap(area, clip)) return;
+    const BatchedGraphic& batched = Batched(graphic, stream, pixelsPerUnit, Clamp01(alpha));
+    if (!Overlap(batched.area, clip)) return;
 
     Kind kind{graphic.material(), graphic.texture(), ToPixels(clip)};
     if (!kind.material) kind.material = PlainMaterial(kind.texture != nullptr);
-    Batch& batch = BatchFor(kind, area);
-    batch.covered.push_back(area);
-    Append(batch.next, stream, pose, pixelsPerUnit, Clamp01(alpha));
+    Batch& batch = BatchFor(kind, batched.area);
+    batch.covered.push_back(batched.area);
+    Append(batch.next, batched.mesh);
+}
+
+const BatchedGraphic& GraphicBatcher::Batched(Graphic& graphic, const VertexStream& stream,
+                                              float pixelsPerUnit, float alpha) {
+    BatchedGraphic& batched = graphic.batched_;
+    const float4x4 pose = PoseOf(graphic);
+    if (batched.streamRevision == graphic.streamRevision_ && batched.pose == pose &&
+        batched.alpha == alpha && batched.pixelsPerUnit == pixelsPerUnit) {
+        return batched;
+    }
+    batched.streamRevision = graphic.streamRevision_;
+    batched.pose = pose;
+    batched.alpha = alpha;
+    batched.pixelsPerUnit = pixelsPerUnit;
+    batched.area = CoveredArea(stream, pose);
+    batched.mesh.Clear();
+    Build(batched.mesh, stream, pose, pixelsPerUnit, alpha);
+    return batched;
 }
 
 void GraphicBatcher::Finish() {

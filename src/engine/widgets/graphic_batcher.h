@@ -37,6 +37,9 @@ private:
     };
 
     MaterialPtr PlainMaterial(bool textured);
+    // The graphic's own part of a mesh, made anew only when something it depends on has changed.
+    static const BatchedGraphic& Batched(Graphic& graphic, const VertexStream& stream,
+                                         float pixelsPerUnit, float alpha);
     Batch& BatchFor(const Kind& kind, const Rect& area);
 
     std::vector<Batch> batches_;  // kept for their memory; the first `used_` count
