@@ -27,7 +27,8 @@ using Output = EngineSetup::Output;
 using Samples = std::vector<double>;
 
 constexpr int kSmallTown = 0, kLargeTown = 29;
-constexpr int kRuns = 3;
+// Enough for a median that one disturbed run does not move, within the three minutes.
+constexpr int kRuns = 5;
 constexpr size_t kEdits = 500;
 constexpr float kNoLimit = 1e9f;
 constexpr const char* kStartOnly = "--start-only";
