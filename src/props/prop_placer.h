@@ -45,14 +45,16 @@ public:
     Node* secondaryPropsContainer = nullptr;
     Node* deconstructionContainer = nullptr;
 
-    // The boxes that reach into a cell, by ascending priority; no list is empty. Those of hidden
-    // nodes stay listed. Their bounds lie beside them, so that a newcomer's scan of a crowded cell
-    // reads one array rather than every box.
-    struct ColliderCell {
-        std::vector<Props::PropCollider*> boxes;
-        std::vector<Bounds> bounds;
+    // A box in a cell, with what a newcomer's scan of a crowded cell reads of it, so that the scan
+    // goes through one array rather than to every box and its node.
+    struct ColliderEntry {
+        Bounds bounds;   // the box's in the world
+        float priority;  // its node's, which stays while it is listed
+        Props::PropCollider* box;
     };
-    std::unordered_map<int3, ColliderCell> colliderDict;
+    // The boxes that reach into each cell, by ascending priority; no list is empty. Those of hidden
+    // nodes stay listed.
+    std::unordered_map<int3, std::vector<ColliderEntry>> colliderDict;
 
     void OnEnable() override;
 

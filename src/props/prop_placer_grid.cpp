@@ -74,21 +74,18 @@ void PropPlacer::AddColliderToDict(PropNode& node0) {
 }
 
 void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
-    ColliderCell& entry = colliderDict[cell];
-    std::vector<PropCollider*>& list = entry.boxes;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (box.worldBounds.Intersects(entry.bounds[i])) LinkIfMeeting(box, *list[i]);
+    std::vector<ColliderEntry>& list = colliderDict[cell];
+    for (const ColliderEntry& other : list) {
+        if (box.worldBounds.Intersects(other.bounds)) LinkIfMeeting(box, *other.box);
     }
     const PropNode& node = box.propNode();
-    const auto place = std::ranges::partition_point(list, [&](const PropCollider* other) {
-        return other->propNode().priority < node.priority;
-    });
-    const auto goesAfter = [&](const PropCollider* other) {
-        return &other->propNode() == &node || other->propNode().priority > node.priority;
+    const auto place = std::ranges::partition_point(
+        list, [&](const ColliderEntry& other) { return other.priority < node.priority; });
+    const auto goesAfter = [&](const ColliderEntry& other) {
+        return other.priority > node.priority || &other.box->propNode() == &node;
     };
-    const auto at = std::find_if(place, list.end(), goesAfter) - list.begin();
-    list.insert(list.begin() + at, &box);
-    entry.bounds.insert(entry.bounds.begin() + at, box.worldBounds);
+    list.insert(std::find_if(place, list.end(), goesAfter),
+                {.bounds = box.worldBounds, .priority = node.priority, .box = &box});
 }
 
 // The newcomer yields at once. A weaker node that shows is hidden when the newcomer turns on.
@@ -133,17 +130,12 @@ void PropPlacer::RemoveColliderFromDict(PropNode& node0) {
 
 void PropPlacer::RemoveFromCell(const PropCollider& box, int3 cell) {
     const auto entry = colliderDict.find(cell);
-    const auto at = entry == colliderDict.end() ? -1
-                                                : std::ranges::find(entry->second.boxes, &box) -
-                                                      entry->second.boxes.begin();
-    if (entry == colliderDict.end() || at == std::ssize(entry->second.boxes)) {
+    if (entry == colliderDict.end() ||
+        std::erase_if(entry->second, [&](const ColliderEntry& e) { return e.box == &box; }) == 0) {
         Log::Error("Prop Collider not int dict int3({}, {}, {}) {}", cell.x, cell.y, cell.z,
                    box.node().name());
-    } else if (entry->second.boxes.size() == 1) {
+    } else if (entry->second.empty()) {
         colliderDict.erase(entry);
-    } else {
-        entry->second.boxes.erase(entry->second.boxes.begin() + at);
-        entry->second.bounds.erase(entry->second.bounds.begin() + at);
     }
 }
 

@@ -28,7 +28,7 @@ bool PropRadiusCursor::Reaches(float3 center, float radius, float3 position) {
 const Node* PropRadiusCursor::Next() {
     do {
         while (!propColliders.empty()) {
-            const PropCollider& collider = *propColliders.back();
+            const PropCollider& collider = *propColliders.back().box;
             propColliders = propColliders.first(propColliders.size() - 1);
             if (Yields(collider)) return &collider.node();
         }
@@ -46,7 +46,7 @@ bool PropRadiusCursor::EnterNextCell() {
     if (cell_.z >= cells_.c1.z) return false;
 
     const auto listed = propPlacer->colliderDict.find(cell_);
-    if (listed != propPlacer->colliderDict.end()) propColliders = listed->second.boxes;
+    if (listed != propPlacer->colliderDict.end()) propColliders = listed->second;
     return true;
 }
 

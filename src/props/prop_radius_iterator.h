@@ -32,7 +32,7 @@ private:
     float sqRadius;
     int3x2 cells_;
     int3 cell_;
-    std::span<PropCollider* const> propColliders;  // those of the cell that are still to come
+    std::span<const PropPlacer::ColliderEntry> propColliders;  // of the cell, still to come
 };
 
 // The components T on those nodes, for a range-for. Each walk starts afresh.

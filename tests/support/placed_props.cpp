@@ -58,12 +58,14 @@ bool Clash(const PropCollider& a, const PropCollider& b) {
 
 testing::AssertionResult IsGridSound(const WorldMaster& world) {
     std::set<const PropCollider*> listed, registered;
-    for (const auto& [cell, entry] : world.propPlacer->colliderDict) {
-        const std::vector<PropCollider*>& boxes = entry.boxes;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            if (entry.bounds[i] != boxes[i]->worldBounds) {
+    for (const auto& [cell, entries] : world.propPlacer->colliderDict) {
+        std::vector<const PropCollider*> boxes;
+        for (const auto& entry : entries) {
+            boxes.push_back(entry.box);
+            if (entry.bounds != entry.box->worldBounds ||
+                entry.priority != entry.box->propNode().priority) {
                 return AssertionFailure()
-                       << "The bounds beside " << boxes[i]->node().name() << " are not its own";
+                       << "What is listed of " << entry.box->node().name() << " is not its own";
             }
         }
         const auto priority = [](const PropCollider* box) { return box->propNode().priority; };
