@@ -7,6 +7,7 @@
 #include "engine/math/shapes.h"
 #include "engine/math/vectors.h"
 #include "engine/scene/component.h"
+#include "props/prop_collider.h"
 
 namespace Vellmark {
 
@@ -19,7 +20,6 @@ class Qube;
 }  // namespace Graphs
 
 namespace Props {
-class PropCollider;
 class PropNode;
 class PropWireAnchor;
 template <class T>
@@ -50,6 +50,7 @@ public:
     struct ColliderEntry {
         Bounds bounds;   // the box's in the world
         float priority;  // its node's, which stays while it is listed
+        Props::PropCollider::Layer layer;
         Props::PropCollider* box;
     };
     // The boxes that reach into each cell, by ascending priority; no list is empty. Those of hidden

@@ -76,7 +76,10 @@ void PropPlacer::AddColliderToDict(PropNode& node0) {
 void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
     std::vector<ColliderEntry>& list = colliderDict[cell];
     for (const ColliderEntry& other : list) {
-        if (box.worldBounds.Intersects(other.bounds)) LinkIfMeeting(box, *other.box);
+        if (PropCollider::Collides(box.layer, other.layer) &&
+            box.worldBounds.Intersects(other.bounds)) {
+            LinkIfMeeting(box, *other.box);
+        }
     }
     const PropNode& node = box.propNode();
     const auto place = std::ranges::partition_point(
@@ -84,8 +87,9 @@ void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
     const auto goesAfter = [&](const ColliderEntry& other) {
         return other.priority > node.priority || &other.box->propNode() == &node;
     };
-    list.insert(std::find_if(place, list.end(), goesAfter),
-                {.bounds = box.worldBounds, .priority = node.priority, .box = &box});
+    list.insert(
+        std::find_if(place, list.end(), goesAfter),
+        {.bounds = box.worldBounds, .priority = node.priority, .layer = box.layer, .box = &box});
 }
 
 // The newcomer yields at once. A weaker node that shows is hidden when the newcomer turns on.

@@ -63,7 +63,8 @@ testing::AssertionResult IsGridSound(const WorldMaster& world) {
         for (const auto& entry : entries) {
             boxes.push_back(entry.box);
             if (entry.bounds != entry.box->worldBounds ||
-                entry.priority != entry.box->propNode().priority) {
+                entry.priority != entry.box->propNode().priority ||
+                entry.layer != entry.box->layer) {
                 return AssertionFailure()
                        << "What is listed of " << entry.box->node().name() << " is not its own";
             }
