@@ -65,6 +65,11 @@ public:
     bool awaitingRebuilding = false;
     bool awaitingGrass = false;
     std::vector<OrientedModuleSides> possibleModules;
+    // What its first container shows, and the corner values it was built for; empty without one.
+    // Most qubes that a pass reaches keep their module, and finding the container through the scene
+    // to tell missed the cache three or four times for each.
+    Modules::OrientedModule shownModule = Modules::OrientedModule::empty;
+    ByteQube shownCorners;
 
     bool fullyCovered() const { return voxelCount == 0xFF; }
     // The library has nothing for its corner values.

@@ -50,10 +50,9 @@ void ModuleBuilder::ApplyModule(Qube& qube, const Graphs::OrientedModuleSides& p
         MarkContainersForDeconstruction(qube);
         return;
     }
-    if (qube.node().childCount() > 0) {
-        ModuleContainer& shown = ContainersOf(qube)[0];
-        if (shown.Shows(module, qube.cornerValues)) return;
-        MarkModuleContainerForDeconstruction(shown);
+    if (qube.shownModule != OrientedModule::empty) {
+        if (qube.shownModule == module && qube.shownCorners == qube.cornerValues) return;
+        MarkModuleContainerForDeconstruction(ContainersOf(qube)[0]);
     }
     if (qube.level() == 0) master->sandbanker->Reset();
 
@@ -91,6 +90,10 @@ ModuleContainer& ModuleBuilder::GetModuleContainer(const Qube& qube, OrientedMod
 void ModuleBuilder::ShowContainer(ModuleContainer& container, Qube& qube, int index) {
     container.node().SetParent(qube.node());
     container.node().SetSiblingIndex(index);
+    if (index == 0) {
+        qube.shownModule = container.orientedModule;
+        qube.shownCorners = container.cornerValues;
+    }
     MaybeAddToGrassQueue(qube);
 }
 
@@ -117,6 +120,7 @@ void ModuleBuilder::MarkModuleContainerForDeconstruction(ModuleContainer& contai
 void ModuleBuilder::MarkContainersForDeconstruction(Qube& qube, int kept) {
     const auto containers = ContainersOf(qube);
     while (containers.size() > kept) MarkModuleContainerForDeconstruction(containers.back());
+    if (kept == 0) qube.shownModule = OrientedModule::empty;
 }
 
 void ModuleBuilder::MarkQubeForDeconstruction(Qube& qube) {

@@ -6,7 +6,6 @@
 #include "graph/graph.h"
 #include "modules/candidates.h"
 #include "modules/module_builder.h"
-#include "modules/module_container.h"
 #include "modules/module_math.h"
 #include "modules/wave_function_collapse.h"
 #include "world/world_master.h"
@@ -107,9 +106,10 @@ void WaveFunctionCollapse::LaterUpdate() {
 const Candidate& WaveFunctionCollapse::CandidateToShow(const Qube& qube) const {
     const bool undecided =
         qube.possibleModules.size() > 1 && qube.lastPropagation % kStampsPerGeneration == kRefilled;
-    if (!undecided || qube.node().childCount() == 0) return qube.possibleModules.front();
-    const auto& shown = qube.node().child(0).Get<Graphs::ModuleContainer>();
-    return MostLike(shown.orientedModule, qube.possibleModules, *master->moduleLibrary);
+    if (!undecided || qube.shownModule == Modules::OrientedModule::empty) {
+        return qube.possibleModules.front();
+    }
+    return MostLike(qube.shownModule, qube.possibleModules, *master->moduleLibrary);
 }
 
 }  // namespace Vellmark

@@ -28,7 +28,8 @@ public:
     const char* FindFault() const {
         if (qube_.lastPropagation != 0) return "is still stamped";
         if (qube_.fullyCovered()) {
-            const bool bare = pieces_.empty() && qube_.node().childCount() == 0;
+            const bool bare = pieces_.empty() && qube_.node().childCount() == 0 &&
+                              qube_.shownModule == OrientedModule::empty;
             return bare ? nullptr : "is covered, yet has a module";
         }
         if (pieces_.empty()) return "is a hole";
@@ -105,6 +106,11 @@ private:
         const Graphs::ChildComponents<Graphs::ModuleContainer> containers(qube_.node());
         if (containers.size() != (module().moduleIndex == 0 ? 0 : std::ssize(pieces_))) {
             return "has not one container for each piece";
+        }
+        const bool shows = !containers.empty();
+        if (qube_.shownModule != (shows ? containers[0].orientedModule : OrientedModule::empty) ||
+            (shows && qube_.shownCorners != containers[0].cornerValues)) {
+            return "keeps a wrong record of what it shows";
         }
         for (int i = 0; i < containers.size(); ++i) {
             if (containers[i].orientedModule != pieces_[i].orientedModule) {
