@@ -54,6 +54,7 @@ void Graph::OnStart() {
 
 void Graph::OnEnable() {
     if (!squares) return;
+    ++groundRevision_;
     cornerDict.clear();
     squareDict.clear();
     edgeDict.clear();

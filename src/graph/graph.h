@@ -99,6 +99,8 @@ public:
     int voxelCount() const { return voxelCount_; }
     ChildComponents<Corner> allCorners() const { return ChildComponents<Corner>(*corners); }
     ChildComponents<Square> allSquares() const { return ChildComponents<Square>(*squares); }
+    // Moves whenever a square comes or goes, or a column gains or loses its lowest qube.
+    uint32_t groundRevision() const { return groundRevision_; }
 
     // Null when there is none.
     Corner* FindCorner(int2 hexPos) const;
@@ -218,6 +220,7 @@ private:
     uint32_t squareIterator = 0;
 
     int voxelCount_ = 0;
+    uint32_t groundRevision_ = 0;
     Tally voxelHeights_;
     // The cube coordinates of the corners that hold blocks, by axis.
     std::array<Tally, 3> columnCoordinates_;

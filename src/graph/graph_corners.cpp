@@ -150,6 +150,7 @@ Square& Graph::TakeSquare(float3 position) {
     object.SetLocalPosition(position);
     object.SetParent(*squares);
     object.SetSiblingIndex(index);
+    ++groundRevision_;
     return object.Get<Square>();
 }
 
@@ -185,6 +186,7 @@ void Graph::ReleaseSquare(Square& square) {
     }
     squareDict.erase(square.hexPosSum());
     square.node().SetParent(*squarePool);
+    ++groundRevision_;
 }
 
 void Graph::UnlinkEdge(Square& square, int edge) {

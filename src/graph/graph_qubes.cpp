@@ -53,6 +53,7 @@ Qube& Graph::AddQube(Square& square) {
     qube.node().SetLocalPosition(float3(0, level, 0));
     qube.node().SetParent(square.node());
     square.column_.push_back(&qube);
+    if (level == 0) ++groundRevision_;
     qube.square_ = &square;
     qube.level_ = level;
     qube.lastPropagation = 0;
@@ -86,6 +87,7 @@ void Graph::RemoveEmptyQubes(Square& square) {
         HideShadowQuad(qube);
         master->moduleBuilder->MarkQubeForDeconstruction(qube);
         square.column_.pop_back();
+        if (square.column_.empty()) ++groundRevision_;
         ++qube.existanceIndex;
     }
 }

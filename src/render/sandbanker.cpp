@@ -1,5 +1,7 @@
 #include "render/sandbanker.h"
 
+#include <optional>
+
 #include "core/extra_math.h"
 #include "core/pools.h"
 #include "engine/gfx/mesh_renderer.h"
@@ -57,8 +59,9 @@ public:
         : strip_(strip), library_(library) {}
 
     void AddQube(const Qube& qube) {
+        qube_ = &qube;
         square_ = &qube.square();
-        cornerCoverage_ = CornerCoverage(qube);
+        cornerCoverage_.reset();
         const Modules::OrientedModule shown = qube.possibleModules.front().orientedModule;
         for (const auto& part : library_.modules.at(shown.moduleIndex).orientedModuleMeshes) {
             const PosedMesh posed(library_, shown, part);
@@ -85,7 +88,11 @@ private:
         const float3 point = Qz::Utils::ExtraMath::SetY(square_->node().TransformPoint(bent), 0);
 
         const auto [entry, isNew] = looseEnds_.try_emplace(WeldKey(point));
-        if (isNew) return entry->second = strip_.AddPair(point, glm::dot(cornerCoverage_, ts));
+        if (isNew) {
+            // Most cells on the ground lie inland and have no water line: their corners go unread.
+            if (!cornerCoverage_) cornerCoverage_ = CornerCoverage(*qube_);
+            return entry->second = strip_.AddPair(point, glm::dot(*cornerCoverage_, ts));
+        }
         const int pair = entry->second;
         looseEnds_.erase(entry);
         return pair;
@@ -95,8 +102,9 @@ private:
     const Modules::ModuleLibrary& library_;
     // The pairs that have only one edge so far.
     Qz::Utils::PooledDict<uint32_t, int> looseEnds_ = Qz::Utils::DictPool<uint32_t, int>::Get(4);
+    const Qube* qube_ = nullptr;
     const Square* square_ = nullptr;
-    float4 cornerCoverage_;
+    std::optional<float4> cornerCoverage_;
 };
 
 }  // namespace
@@ -110,6 +118,12 @@ void Sandbanker::Clear() {
     sandMf->mesh()->Clear();
     waterMf->mesh()->Clear();
     Reset();
+    listedRevision_.reset();
+}
+
+void Sandbanker::OnEnable() {
+    Reset();
+    listedRevision_.reset();
 }
 
 bool Sandbanker::Iterate() {
@@ -125,12 +139,26 @@ bool Sandbanker::Iterate() {
     return true;
 }
 
-void Sandbanker::Gather() {
-    ShoreWelder welder(strip, *master->moduleLibrary);
+// Walking the squares and their columns for these took most of the time of a gather.
+void Sandbanker::ListGround() {
+    const uint32_t revision = master->graph->groundRevision();
+    if (listedRevision_ == revision) return;
+    listedRevision_ = revision;
+    ground_.clear();
     for (const Square& square : master->graph->allSquares()) {
-        // From the column: finding each through the scene took most of this walk.
-        const Qube* lowest = square.QubeAt(0);
-        if (lowest && !lowest->empty() && !lowest->possibleModules.empty()) welder.AddQube(*lowest);
+        if (const Qube* lowest = square.QubeAt(0)) ground_.push_back(lowest);
+    }
+}
+
+void Sandbanker::Gather() {
+    ListGround();
+    // Most of them lie out in the sea, and each is a miss of the cache: they are asked for early.
+    constexpr size_t kAhead = 8;
+    ShoreWelder welder(strip, *master->moduleLibrary);
+    for (size_t i = 0; i < ground_.size(); ++i) {
+        if (i + kAhead < ground_.size()) __builtin_prefetch(&ground_[i + kAhead]->possibleModules);
+        const Qube& lowest = *ground_[i];
+        if (!lowest.empty() && !lowest.possibleModules.empty()) welder.AddQube(lowest);
     }
 }
 

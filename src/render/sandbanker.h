@@ -1,11 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "render/shore_strip.h"
 
 class MeshRenderer;
 
 namespace Vellmark {
+namespace Graphs {
+class Qube;
+}
 
 class WorldMaster;
 
@@ -29,10 +35,15 @@ public:
     // Runs one whole stage; false when none was left.
     bool Iterate();
 
-    void OnEnable() override { Reset(); }
+    void OnEnable() override;
 
 private:
     void Gather();
+    void ListGround();
+
+    // The lowest qube of each square, in the squares' order, as of the graph's ground revision.
+    std::vector<const Graphs::Qube*> ground_;
+    std::optional<uint32_t> listedRevision_;
 };
 
 }  // namespace Vellmark

@@ -77,5 +77,34 @@ TEST_F(SandbankerTest, GoesWithTheLastGroundBlock) {
     EXPECT_EQ(sandVertices() + surfVertices(), 0);
 }
 
+// Between gathers the shore keeps its list of the lowest cells; after each edit it must draw what a
+// list made afresh gives.
+TEST_F(SandbankerTest, FollowsTheGroundAsSquaresComeAndGo) {
+    struct Edit {
+        int2 vertex;
+        bool add;
+    };
+    for (const auto& [vertex, add] :
+         {Edit{{27, 0}, true}, Edit{{9, 9}, true}, Edit{{18, 0}, false}, Edit{{27, 0}, false},
+          Edit{{-9, 0}, true}, Edit{{0, 9}, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << vertex.x << " " << vertex.y << (add ? " added" : " removed"));
+        if (add) {
+            test.Add(vertex, 0);
+        } else {
+            test.Remove(vertex, 0);
+        }
+        test.Settle();
+        const ShoreStrip kept = shore.strip;
+        ASSERT_GT(kept.pairCount(), 0);
+
+        shore.Clear();
+        RunUpTo(Sandbanker::State::Done);
+        EXPECT_EQ(shore.strip.verts, kept.verts);
+        EXPECT_EQ(shore.strip.tris, kept.tris);
+        EXPECT_EQ(shore.strip.coverage, kept.coverage);
+    }
+}
+
 }  // namespace
 }  // namespace Vellmark
