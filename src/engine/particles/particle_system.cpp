@@ -140,7 +140,7 @@ void ParticleSystem::LateUpdate() {
     const MeshData& piece = mesh->data();
     MeshData& merged = merged_->Edit();
     const size_t count = particles_.size();
-    merged.Clear();
+    // Every value is written below. Emptied first, the lists would be filled with zeros for naught.
     merged.triangles.resize(count * piece.triangles.size());
     merged.positions.resize(count * piece.positions.size());
     merged.normals.resize(count * piece.normals.size());
