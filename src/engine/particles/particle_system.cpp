@@ -49,8 +49,10 @@ void Write(MeshData& merged, const MeshData& piece, int index,
 
 void ParticleSystem::Play() {
     const float turn = Random::Range(0.0f, 2 * kPi);
+    const float4x4 emitter =
+        node().localToWorld() * Trs(shape.position, EulerRotation(shape.rotation), shape.scale);
     for (int i = 0; i < burstCount; ++i) {
-        particles_.push_back(Emit(SpreadOnSphere(i, burstCount, turn)));
+        particles_.push_back(Emit(SpreadOnSphere(i, burstCount, turn), emitter));
     }
     if (std::ssize(particles_) > kMaxParticles) {
         particles_.erase(particles_.begin(), particles_.end() - kMaxParticles);
@@ -58,10 +60,8 @@ void ParticleSystem::Play() {
     SetEnabled(true);
 }
 
-ParticleSystem::Particle ParticleSystem::Emit(float3 direction) const {
+ParticleSystem::Particle ParticleSystem::Emit(float3 direction, const float4x4& emitter) const {
     if (shape.scale.y == 0) direction = Normalized(direction * float3(1, 0, 1));
-    const float4x4 emitter =
-        node().localToWorld() * Trs(shape.position, EulerRotation(shape.rotation), shape.scale);
     const float3 outwards = Normalized(TransformVector(emitter, direction));
     const float pushShare = 1 - pushScatter * Random::value();
     return {.position = TransformPoint(emitter, direction),

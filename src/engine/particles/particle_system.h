@@ -81,7 +81,8 @@ public:
     void LateUpdate() override;
 
 private:
-    Particle Emit(float3 direction) const;
+    // `emitter` takes the shape's space to the world's.
+    Particle Emit(float3 direction, const float4x4& emitter) const;
     void Move(Particle& particle, float seconds);
     void ReportContacts();
     float SizeNow(const Particle& particle) const;
