@@ -52,15 +52,44 @@ public:
     ChildComponents<Qube> qubes() const { return ChildComponents<Qube>(node()); }
     // Null below the sea and above the top.
     Qube* QubeAt(int level) const {
-        return level >= 0 && level < std::ssize(column_) ? column_[level] : nullptr;
+        return level >= 0 && level < column_.size() ? column_[level] : nullptr;
     }
 
 private:
     friend class Graph;
 
+    // The qubes by level. The lowest are kept in one line of memory in the square itself: the
+    // solver reads a neighbour's column at every step, and a list of its own cost it a second
+    // miss of the cache each time.
+    class alignas(64) Column {
+    public:
+        int size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        Qube* operator[](int level) const {
+            return level < kNear ? near_[level] : far_[level - kNear];
+        }
+        void push_back(Qube* qube) {
+            if (size_ < kNear) {
+                near_[size_] = qube;
+            } else {
+                far_.push_back(qube);
+            }
+            ++size_;
+        }
+        void pop_back() {
+            if (--size_ >= kNear) far_.pop_back();
+        }
+
+    private:
+        static constexpr int kNear = 7;
+        int size_ = 0;
+        std::array<Qube*, kNear> near_{};
+        std::vector<Qube*> far_;
+    };
+
     // The same as the node's children. Reaching each neighbour through the scene took the solver a
     // quarter of its time.
-    std::vector<Qube*> column_;
+    Column column_;
 };
 
 }  // namespace Vellmark::Graphs

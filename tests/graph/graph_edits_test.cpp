@@ -153,6 +153,22 @@ TEST_F(GraphEdits, RemovingEverythingFillsThePoolsAndRebuildingMakesNothingNew) 
     graph().SetEnabled(true);
 }
 
+// A square keeps its lowest levels in itself and the rest apart. Both must follow a column that
+// shrinks and grows again, while the qubes it gave up serve elsewhere.
+TEST_F(GraphEdits, TallColumnsShrinkAndGrowSoundly) {
+    const std::vector<int2> sites = VerticesAround(float2(0), 3);
+    const int2 here = sites.front(), there = sites.back();
+    Add(here, 0);
+    Add(here, 9);
+    Settle();
+    EXPECT_TRUE(Remove(here, 9));
+    EXPECT_TRUE(Add(there, 9));
+    Settle();
+    Add(here, 9);
+    Settle();
+    EXPECT_TRUE(IsSound(graph()));
+}
+
 TEST_F(GraphEdits, ImpossibleChangesAreLoggedAndSkipped) {
     Add({0, 0}, 1);
     const SaveData before = Town();
