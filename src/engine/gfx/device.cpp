@@ -17,8 +17,8 @@ uint16_t ToHalf(float value) {
 }
 
 // Truncates. Each component on its own: the library's conversion through four ints is several
-// times slower.
-glm::i8vec4 PackNormal(float3 normal) {
+// times slower. Inlined into each packing loop, it costs half: called, it waits on its square root.
+[[gnu::always_inline]] inline glm::i8vec4 PackNormal(float3 normal) {
     const float squared = LengthSquared(normal);
     if (!(squared > 1e-30f && squared < 1e30f)) return glm::i8vec4(0);
     const float3 scaled = normal * (127.4f / std::sqrt(squared));
