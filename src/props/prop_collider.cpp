@@ -6,19 +6,6 @@
 
 namespace Vellmark::Props {
 
-bool PropCollider::Collides(Layer layer0, Layer layer1) {
-    if (layer0 > layer1) std::swap(layer0, layer1);
-    switch (layer0) {
-        case Layer::Object:
-            return layer1 == Layer::Object || layer1 == Layer::Path || layer1 == Layer::Step;
-        case Layer::Door:
-        case Layer::Anchor:
-        case Layer::InWall:
-        case Layer::Step: return layer1 == layer0;
-        default: return false;
-    }
-}
-
 float4x4 PropCollider::GetMatrix() const {
     const float4x4& pose = node().localToWorld();
     const float3 extents = localBounds.extents();

@@ -33,7 +33,22 @@ public:
     // As it stood when its node was last registered.
     Bounds worldBounds;
 
-    static bool Collides(Layer layer0, Layer layer1);
+    // The layers that a box of this one keeps clear of, or reaches, one bit for each.
+    static constexpr uint8_t LayersMet(Layer layer) {
+        const auto bit = [](Layer met) { return static_cast<uint8_t>(1 << static_cast<int>(met)); };
+        switch (layer) {
+            case Layer::Object: return bit(Layer::Object) | bit(Layer::Path) | bit(Layer::Step);
+            case Layer::Path: return bit(Layer::Object);
+            case Layer::Step: return bit(Layer::Step) | bit(Layer::Object);
+            case Layer::Door:
+            case Layer::Anchor:
+            case Layer::InWall: return bit(layer);
+            default: return 0;
+        }
+    }
+    static constexpr bool Collides(Layer layer0, Layer layer1) {
+        return (LayersMet(layer0) >> static_cast<int>(layer1) & 1) != 0;
+    }
 
     // Takes the cube from -1 to 1 onto the box in the world. An anchor's box is the rhombus between
     // the middles of its four upright sides.

@@ -75,8 +75,9 @@ void PropPlacer::AddColliderToDict(PropNode& node0) {
 
 void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
     std::vector<ColliderEntry>& list = colliderDict[cell];
+    const uint8_t met = PropCollider::LayersMet(box.layer);
     for (const ColliderEntry& other : list) {
-        if (PropCollider::Collides(box.layer, other.layer) &&
+        if ((met >> static_cast<int>(other.layer) & 1) != 0 &&
             box.worldBounds.Intersects(other.bounds)) {
             LinkIfMeeting(box, *other.box);
         }
