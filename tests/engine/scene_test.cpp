@@ -205,6 +205,61 @@ TEST_F(SceneTest, ACopyOfATemplatePointsAtItself) {
     EXPECT_THAT(Take(), ElementsAre("witness awake", "witness enable"));
 }
 
+// Interfaces that lie at different places in the components that have them.
+template <int N>
+struct Facet {
+    virtual ~Facet() = default;
+    int n = N;
+};
+
+class ManySided final : public Component,
+                        public Facet<1>,
+                        public Facet<2>,
+                        public Facet<3>,
+                        public Facet<4>,
+                        public Facet<5>,
+                        public Facet<6>,
+                        public Facet<7> {
+public:
+    explicit ManySided(int id = 0) : id(id) {}
+    int id;
+};
+
+class OneSided final : public Component, public Facet<2> {};
+
+template <int N>
+void ExpectFacets(const Node& node, const std::vector<Component*>& having) {
+    std::vector<Facet<N>*> found;
+    node.Collect(found);
+    ASSERT_EQ(found.size(), having.size()) << N;
+    for (size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i], dynamic_cast<Facet<N>*>(having[i])) << N;
+        EXPECT_EQ(found[i]->n, N);
+    }
+}
+
+// Each search is made twice, so that the second finds what the first learnt. Seven interfaces of
+// one class are more than it keeps.
+TEST_F(SceneTest, SearchesForAnInterfaceFindItWhereItLies) {
+    Node& node = root().AddChild("faces");
+    Component& first = node.Add<ManySided>(1);
+    Component& lone = node.Add<OneSided>();
+    Component& second = node.Add<ManySided>(2);
+    for (int round = 0; round < 2; ++round) {
+        ExpectFacets<1>(node, {&first, &second});
+        ExpectFacets<2>(node, {&first, &lone, &second});
+        ExpectFacets<3>(node, {&first, &second});
+        ExpectFacets<4>(node, {&first, &second});
+        ExpectFacets<5>(node, {&first, &second});
+        ExpectFacets<6>(node, {&first, &second});
+        ExpectFacets<7>(node, {&first, &second});
+        EXPECT_EQ(root().TryGet<Facet<2>>(), nullptr);
+    }
+    Node& copy = node.Instantiate(root());
+    EXPECT_EQ(copy.Get<Facet<7>>().n, 7);
+    EXPECT_EQ(dynamic_cast<ManySided&>(copy.Get<Facet<6>>()).id, 1);
+}
+
 TEST(RotationTest, KeepsTheConventions) {
     const auto near = [](float3 a, float3 b) { return glm::distance(a, b) < 1e-3f; };
     EXPECT_TRUE(near(EulerRotation({0, 90, 0}) * kForward, kRight));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -10,6 +11,12 @@ class CopyMap;
 class Node;
 class Routine;
 
+namespace detail {
+// Only its address is used: it names a class that components are searched for.
+template <class T>
+inline constexpr char kSearchedClass = 0;
+}  // namespace detail
+
 // What the engine knows of a component class; made by Node::Add.
 struct ComponentType {
     enum Step : uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kStepCount };
@@ -17,6 +24,35 @@ struct ComponentType {
     std::array<bool, kStepCount> hasStep;
     bool hasStart;
     std::unique_ptr<Component> (*copy)(const Component&);  // null when the class cannot be copied
+
+    // A component of this class seen as a T, or null. The answer is the same for every object of
+    // the class, so a dynamic_cast is made once for each T and then only looked up: a search for
+    // an interface through a tree of props asks for it a hundred thousand times.
+    template <class T>
+    T* Cast(Component& component) const {
+        const void* searched = &detail::kSearchedClass<T>;
+        for (int i = 0; i < castCount; ++i) {
+            if (casts[i].searched != searched) continue;
+            if (casts[i].offset == kNoBase) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(&component) + casts[i].offset);
+        }
+        T* found = dynamic_cast<T*>(&component);
+        if (castCount < std::ssize(casts)) {
+            casts[castCount++] = {searched, found ? reinterpret_cast<std::byte*>(found) -
+                                                        reinterpret_cast<std::byte*>(&component)
+                                                  : kNoBase};
+        }
+        return found;
+    }
+
+private:
+    static constexpr std::ptrdiff_t kNoBase = PTRDIFF_MIN;
+    struct KnownCast {
+        const void* searched;
+        std::ptrdiff_t offset;  // of the T in the object
+    };
+    mutable std::array<KnownCast, 6> casts{};
+    mutable int castCount = 0;
 };
 
 // Behaviour attached to a node. Its public fields are filled by the layout.
@@ -100,8 +136,9 @@ constexpr ComponentType DescribeComponent() {
     return type;
 }
 
+// Not const: it learns its casts.
 template <class T>
-inline constexpr ComponentType kComponentType = DescribeComponent<T>();
+inline constinit ComponentType kComponentType = DescribeComponent<T>();
 
 }  // namespace detail
 

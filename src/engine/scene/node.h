@@ -95,9 +95,9 @@ public:
 
     // Components ----------------------------------------------------------------------------------
     //
-    // A `final` class is found by comparing pointers; a base class or an interface needs a
-    // dynamic_cast. Searches take in inactive nodes and disabled components, and go in hierarchy
-    // order starting with this node.
+    // A `final` class is found by comparing pointers; a base class or an interface by what a
+    // dynamic_cast found for the component's class the first time. Searches take in inactive nodes
+    // and disabled components, and go in hierarchy order starting with this node.
 
     template <class T, class... Args>
     T& Add(Args&&... args) {
@@ -164,7 +164,7 @@ private:
             const bool same = component.type_ == &detail::kComponentType<T>;
             return same ? static_cast<T*>(&component) : nullptr;
         } else {
-            return dynamic_cast<T*>(&component);
+            return component.type_->Cast<T>(component);
         }
     }
 
