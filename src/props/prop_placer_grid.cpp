@@ -133,15 +133,20 @@ void PropPlacer::RemoveColliderFromDict(PropNode& node0) {
     }
 }
 
+// A box is listed once in each of its cells: it is entered when its node is first registered and
+// taken out when the node leaves, always with the bounds that it had then.
 void PropPlacer::RemoveFromCell(const PropCollider& box, int3 cell) {
-    const auto entry = colliderDict.find(cell);
-    if (entry == colliderDict.end() ||
-        std::erase_if(entry->second, [&](const ColliderEntry& e) { return e.box == &box; }) == 0) {
-        Log::Error("Prop Collider not int dict int3({}, {}, {}) {}", cell.x, cell.y, cell.z,
-                   box.node().name());
-    } else if (entry->second.empty()) {
-        colliderDict.erase(entry);
+    if (const auto entry = colliderDict.find(cell); entry != colliderDict.end()) {
+        std::vector<ColliderEntry>& list = entry->second;
+        if (const auto listed = std::ranges::find(list, &box, &ColliderEntry::box);
+            listed != list.end()) {
+            list.erase(listed);
+            if (list.empty()) colliderDict.erase(entry);
+            return;
+        }
     }
+    Log::Error("Prop Collider not int dict int3({}, {}, {}) {}", cell.x, cell.y, cell.z,
+               box.node().name());
 }
 
 }  // namespace Vellmark
