@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/device.h"
 #include "engine/gfx/graphics.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/sunlight.h"
@@ -199,6 +200,54 @@ TEST_F(BatchingTest, ACrowdIsFewDrawsAndAChangeCostsWhatChanged) {
     square->Clear();
     RunFrames();
     EXPECT_EQ(engine().lastFrameStats().draws, 0);
+}
+
+// A mesh with only positions, and one with every list under a matrix that stretches and mirrors.
+TEST(PackingTest, WritesEveryFieldOfEveryVertexAndTurnsMirroredTriangles) {
+    using Bytes = std::array<uint8_t, 4>;
+    using Halves = std::array<uint16_t, 4>;
+    const MeshData bare{.positions = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, .triangles = {0, 1, 2}};
+    const MeshData full{.positions = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                        .normals = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                        .tangents = std::vector(3, float4(0.5f, 0, 0, -1)),
+                        .colors = {{10, 20, 30, 40}, {50, 60, 70, 80}, {1, 2, 3, 4}},
+                        .uv0 = {{0.25f, 0.5f}, {1, 2}, {3, 4}},
+                        .uv1 = {{5, 6}, {7, 8}, {9, 10}},
+                        .triangles = {0, 1, 2}};
+    const float4x4 mirror = Trs({10, 20, 30}, {}, {-2, 1, 0.5f});
+
+    // Over the leftovers of a packing before, which must not show through.
+    PackedGeometry& earlier = PackedGeometry::Scratch();
+    for (int i = 0; i < 2; ++i) earlier.Append(full, mirror);
+    PackedGeometry& packed = PackedGeometry::Scratch(7);
+    packed.Append(bare, float4x4(1));
+    packed.Append(full, mirror);
+    packed.AppendVertices(full, float4x4(1), 1, 1);
+
+    ASSERT_EQ(packed.vertices.size(), 7u);
+    for (int i = 0; i < 3; ++i) {
+        const Vertex& v = packed.vertices[i];
+        EXPECT_EQ(v.position, (std::array{3.0f * i + 1, 3.0f * i + 2, 3.0f * i + 3}));
+        EXPECT_EQ(v.normal, (std::array<int8_t, 4>{}));
+        EXPECT_EQ(v.tangent, Halves{});
+        EXPECT_EQ(v.color, (Bytes{255, 255, 255, 255}));
+        EXPECT_EQ(v.uv0, (std::array{0.0f, 0.0f}));
+        EXPECT_EQ(v.uv1, (std::array{0.0f, 0.0f}));
+    }
+    const Vertex* turned = &packed.vertices[3];
+    EXPECT_EQ(turned[0].position, (std::array{8.0f, 20.0f, 30.0f}));
+    EXPECT_EQ(turned[2].position, (std::array{10.0f, 20.0f, 30.5f}));
+    // Normals turn as the surfaces do: the other way along the mirrored axis, and not shortened.
+    EXPECT_EQ(turned[0].normal, (std::array<int8_t, 4>{-127, 0, 0, 0}));
+    EXPECT_EQ(turned[2].normal, (std::array<int8_t, 4>{0, 0, 127, 0}));
+    EXPECT_EQ(turned[1].tangent, (Halves{0xBC00, 0, 0, 0xBC00}));  // -1, 0, 0 and the side
+    EXPECT_EQ(turned[1].color, (Bytes{50, 60, 70, 80}));
+    EXPECT_EQ(turned[0].uv0, (std::array{0.25f, 0.5f}));
+    EXPECT_EQ(turned[2].uv1, (std::array{9.0f, 10.0f}));
+    EXPECT_EQ(packed.vertices[6].position, (std::array{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(packed.vertices[6].normal, (std::array<int8_t, 4>{0, 127, 0, 0}));
+
+    EXPECT_EQ(packed.indices, (std::vector<uint32_t, Unfilled<uint32_t>>{7, 8, 9, 12, 11, 10}));
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ uint16_t ToHalf(float value) {
 
 // Truncates. Each component on its own: the library's conversion through four ints is several
 // times slower. Inlined into each packing loop, it costs half: called, it waits on its square root.
-[[gnu::always_inline]] inline glm::i8vec4 PackNormal(float3 normal) {
+[[gnu::always_inline]] inline std::array<int8_t, 4> PackNormal(float3 normal) {
     const float squared = LengthSquared(normal);
-    if (!(squared > 1e-30f && squared < 1e30f)) return glm::i8vec4(0);
+    if (!(squared > 1e-30f && squared < 1e30f)) return {};
     const float3 scaled = normal * (127.4f / std::sqrt(squared));
     return {static_cast<int8_t>(scaled.x), static_cast<int8_t>(scaled.y),
             static_cast<int8_t>(scaled.z), 0};
@@ -33,11 +33,16 @@ float3x3 NormalMatrix(const float4x4& matrix) {
     return Mirrors(matrix) ? -cofactors : cofactors;
 }
 
-// Calls `pack` for each vertex, if the mesh has that list.
-template <class T, class Pack>
-void PackChannel(std::span<const T> values, std::span<Vertex> vertices, Pack pack) {
-    if (values.size() != vertices.size()) return;
-    for (size_t i = 0; i < values.size(); ++i) pack(vertices[i], values[i]);
+// Sets one field of each vertex: to what `pack` makes of the mesh's value, or to `absent` where the
+// mesh has no such list.
+template <class T, class Field, class Pack>
+void PackChannel(std::span<const T> values, std::span<Vertex> vertices, Field Vertex::*field,
+                 const Field& absent, Pack pack) {
+    if (values.size() != vertices.size()) {
+        for (Vertex& vertex : vertices) vertex.*field = absent;
+    } else {
+        for (size_t i = 0; i < values.size(); ++i) vertices[i].*field = pack(values[i]);
+    }
 }
 
 }  // namespace
@@ -68,13 +73,16 @@ void PackedGeometry::AppendIndices(const MeshData& mesh, uint32_t base, bool mir
 
 void PackedGeometry::AppendVertices(const MeshData& mesh, const float4x4& matrix, int first,
                                     int count) {
-    vertices.resize(vertices.size() + count, {.color = Color32(255)});
+    // Unset: each field of each vertex is written below.
+    vertices.resize(vertices.size() + count);
     const auto added = std::span(vertices).last(count);
     const float3x3 normalMatrix = NormalMatrix(matrix);
     const auto channel = [&](const auto& values) {
         return values.size() == mesh.positions.size() ? std::span(values).subspan(first, count)
                                                       : std::span(values).first(0);
     };
+    const auto point = [](float3 p) { return std::array{p.x, p.y, p.z}; };
+    const auto pair = [](float2 uv) { return std::array{uv.x, uv.y}; };
 
     // The turns are copied into each packer: the normals' bytes might otherwise be the matrix's, as
     // far as the compiler knows, and it would read the matrix again for every vertex.
@@ -82,23 +90,24 @@ void PackedGeometry::AppendVertices(const MeshData& mesh, const float4x4& matrix
     // A mesh of its own, drawn where it lies, is packed as it is: its copy is made anew with every
     // upload, and turning it by the unit matrix would only cost the time.
     if (matrix == float4x4(1)) {
-        PackChannel(channel(mesh.positions), added, [](Vertex& v, float3 p) { v.position = p; });
-        PackChannel(channel(mesh.normals), added,
-                    [](Vertex& v, float3 n) { v.normal = PackNormal(n); });
+        PackChannel(channel(mesh.positions), added, &Vertex::position, {}, point);
+        PackChannel(channel(mesh.normals), added, &Vertex::normal, {},
+                    [](float3 n) { return PackNormal(n); });
     } else {
-        PackChannel(channel(mesh.positions), added,
-                    [m = matrix](Vertex& v, float3 p) { v.position = TransformPoint(m, p); });
-        PackChannel(channel(mesh.normals), added, [normalMatrix](Vertex& v, float3 n) {
-            v.normal = PackNormal(normalMatrix * n);
-        });
+        PackChannel(channel(mesh.positions), added, &Vertex::position, {},
+                    [m = matrix, point](float3 p) { return point(TransformPoint(m, p)); });
+        PackChannel(channel(mesh.normals), added, &Vertex::normal, {},
+                    [normalMatrix](float3 n) { return PackNormal(normalMatrix * n); });
     }
-    PackChannel(channel(mesh.tangents), added, [m = matrix](Vertex& v, float4 t) {
+    PackChannel(channel(mesh.tangents), added, &Vertex::tangent, {}, [m = matrix](float4 t) {
         const float3 turned = TransformVector(m, float3(t));
-        v.tangent = {ToHalf(turned.x), ToHalf(turned.y), ToHalf(turned.z), ToHalf(t.w)};
+        return std::array{ToHalf(turned.x), ToHalf(turned.y), ToHalf(turned.z), ToHalf(t.w)};
     });
-    PackChannel(channel(mesh.colors), added, [](Vertex& v, Color32 color) { v.color = color; });
-    PackChannel(channel(mesh.uv0), added, [](Vertex& v, float2 uv) { v.uv0 = uv; });
-    PackChannel(channel(mesh.uv1), added, [](Vertex& v, float2 uv) { v.uv1 = uv; });
+    PackChannel(channel(mesh.colors), added, &Vertex::color, {255, 255, 255, 255}, [](Color32 c) {
+        return std::array{c.r, c.g, c.b, c.a};
+    });
+    PackChannel(channel(mesh.uv0), added, &Vertex::uv0, {}, pair);
+    PackChannel(channel(mesh.uv1), added, &Vertex::uv1, {}, pair);
 }
 
 void GeometryBuffer::Write(const PackedGeometry& geometry, int firstIndex) {

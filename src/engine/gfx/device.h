@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/sole_instance.h"
 #include "engine/gfx/draw_stats.h"
@@ -12,19 +14,39 @@
 
 struct MeshData;
 
-// The one vertex format.
+// The one vertex format. Its values are plain, without the constructors of the vector types, so
+// that a list of them can grow without being filled first.
 struct Vertex {
-    float3 position;
-    glm::i8vec4 normal;
-    glm::u16vec4 tangent;  // half floats
-    Color32 color;
-    float2 uv0, uv1;
+    std::array<float, 3> position;
+    std::array<int8_t, 4> normal;
+    std::array<uint16_t, 4> tangent;  // half floats
+    std::array<uint8_t, 4> color;
+    std::array<float, 2> uv0, uv1;
+};
+static_assert(std::is_trivially_default_constructible_v<Vertex> && sizeof(Vertex) == 44);
+
+// Leaves the values that a list grows by unset, where a plain list fills them with zeros. For
+// lists whose every new value is written at once.
+template <class T>
+struct Unfilled : std::allocator<T> {
+    Unfilled() = default;
+    template <class U>
+    explicit Unfilled(const Unfilled<U>& /*other*/) noexcept {}
+
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
 };
 
 // Meshes put together in the device's format.
 struct PackedGeometry {
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<Vertex, Unfilled<Vertex>> vertices;
+    std::vector<uint32_t, Unfilled<uint32_t>> indices;
     uint32_t firstVertex = 0;  // where the vertices will lie in their buffer
 
     // A shared one, emptied: packing then allocates nothing.
