@@ -21,9 +21,9 @@ inline constexpr char kSearchedClass = 0;
 struct ComponentType {
     enum Step : uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kStepCount };
 
-    std::array<bool, kStepCount> hasStep;
-    bool hasStart;
-    std::unique_ptr<Component> (*copy)(const Component&);  // null when the class cannot be copied
+    std::array<bool, kStepCount> hasStep{};
+    bool hasStart = false;
+    std::unique_ptr<Component> (*copy)(const Component&) = nullptr;  // null if it cannot be copied
 
     // A component of this class seen as a T, or null. The answer is the same for every object of
     // the class, so a dynamic_cast is made once for each T and then only looked up: a search for
