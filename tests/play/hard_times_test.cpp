@@ -189,19 +189,29 @@ TEST_F(HardTimes, AKillFromOutsideAtARandomMomentOfTheQuitLosesNothing) {
             return false;
         };
     };
-    const Outcome whole = QuitInChild(follow);
-    ASSERT_FALSE(whole.killed);
-    ASSERT_EQ(progress.steps, kStepsOfQuit);
-    const Seconds firstWrite(progress.secondsToFirst);
+    // A quit left to end, timed again now and then: on a busy host it takes longer, and kills aimed
+    // by an old timing would all fall before the writes.
+    constexpr int kAttemptsPerTiming = 25;
+    Seconds wholeQuit{}, firstWrite{};
+    const auto timeTheQuit = [&] {
+        const Outcome whole = QuitInChild(follow);
+        ASSERT_FALSE(whole.killed);
+        ASSERT_EQ(progress.steps, kStepsOfQuit);
+        wholeQuit = whole.seconds;
+        firstWrite = Seconds(progress.secondsToFirst);
+    };
 
     // Half the kills fall anywhere in the quit, and half within its writes.
     std::mt19937 dice(9);
     std::set<int> stepsCut;
     std::set<Folder> left;
     for (int attempt = 0; attempt < kMostKills && stepsCut.size() < kStepsToCut; ++attempt) {
+        if (attempt % kAttemptsPerTiming == 0) {
+            ASSERT_NO_FATAL_FAILURE(timeTheQuit());
+        }
         const Seconds earliest = attempt % 2 ? firstWrite : Seconds(0);
         const double share = static_cast<double>(dice()) / static_cast<double>(dice.max());
-        const Outcome outcome = QuitInChild(follow, earliest + (whole.seconds - earliest) * share);
+        const Outcome outcome = QuitInChild(follow, earliest + (wholeQuit - earliest) * share);
         if (!outcome.killed) continue;
         ExpectEachFileOldOrNew(outcome.folder);
         if (progress.steps > 0 && progress.steps < kStepsOfQuit) stepsCut.insert(progress.steps);
