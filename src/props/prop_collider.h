@@ -46,8 +46,11 @@ public:
             default: return 0;
         }
     }
+    static constexpr bool IsAmong(Layer layer, uint8_t layers) {
+        return (layers >> static_cast<int>(layer) & 1) != 0;
+    }
     static constexpr bool Collides(Layer layer0, Layer layer1) {
-        return (LayersMet(layer0) >> static_cast<int>(layer1) & 1) != 0;
+        return IsAmong(layer1, LayersMet(layer0));
     }
 
     // Takes the cube from -1 to 1 onto the box in the world. An anchor's box is the rhombus between

@@ -77,8 +77,7 @@ void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
     std::vector<ColliderEntry>& list = colliderDict[cell];
     const uint8_t met = PropCollider::LayersMet(box.layer);
     for (const ColliderEntry& other : list) {
-        if ((met >> static_cast<int>(other.layer) & 1) != 0 &&
-            box.worldBounds.Intersects(other.bounds)) {
+        if (PropCollider::IsAmong(other.layer, met) && box.worldBounds.Intersects(other.bounds)) {
             LinkIfMeeting(box, *other.box);
         }
     }

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "engine/base/sole_instance.h"
 #include "engine/gfx/draw_stats.h"
@@ -33,13 +32,10 @@ struct Unfilled : std::allocator<T> {
     template <class U>
     explicit Unfilled(const Unfilled<U>& /*other*/) noexcept {}
 
+    // Only an entry made without arguments is left unset; the list makes the others as usual.
     template <class U>
     void construct(U* place) noexcept {
         ::new (static_cast<void*>(place)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* place, Args&&... args) {
-        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
     }
 };
 
