@@ -37,4 +37,34 @@ TEST(PictureTest, RefusesWhatIsCutShortOrTooLarge) {
     }
 }
 
+// Each level of a mipmap: the sides as the device expects them, every pixel the mean of its area.
+TEST(PictureTest, HalvesToTheMeanOfTheAreaThatEachPixelCovers) {
+    struct Case {
+        int width, height;
+        int2 halved;
+        std::vector<uint8_t> reds;  // of the halved picture, row by row from the bottom
+    };
+    // The source's reds rise by 10 along a row and by 50 from row to row.
+    const Case cases[] = {
+        {4, 2, {2, 1}, {30, 50}},  {3, 1, {1, 1}, {10}},
+        {5, 1, {2, 1}, {8, 32}},  // 2.5 pixels each: 0 10 and half of 20, half of 20 30 40
+        {1, 4, {1, 2}, {25, 125}}, {1, 1, {1, 1}, {0}},
+    };
+    for (const Case& c : cases) {
+        Picture source(c.width, c.height);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) source.at(x, y) = Color32(10 * x + 50 * y, 0, 7, 255);
+        }
+        const Picture halved = source.Halved();
+        ASSERT_EQ(int2(halved.width(), halved.height()), c.halved) << c.width << "x" << c.height;
+        std::vector<uint8_t> reds;
+        for (const Color32& pixel : halved.pixels()) {
+            reds.push_back(pixel.r);
+            EXPECT_EQ(pixel, Color32(pixel.r, 0, 7, 255));
+        }
+        EXPECT_EQ(reds, c.reds) << c.width << "x" << c.height;
+    }
+    EXPECT_TRUE(Picture().Halved().pixels().empty());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/gfx/picture.h"
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -18,6 +20,29 @@ constexpr int kMaxJpgScans = 100;
 bool IsPlausible(size_t width, size_t height, size_t fileSize) {
     return width > 0 && height > 0 && width <= Picture::kMaxSide && height <= Picture::kMaxSide &&
            width * height <= fileSize * kMaxPixelsPerByte;
+}
+
+// What a pixel on a side of `to` pixels takes from a side of `from`: `count` pixels from `first`
+// on, each by the share of the pixel's area that it covers.
+struct Footprint {
+    int first = 0, count = 0;
+    std::array<float, 4> weights{};  // enough while `from` is at most three times `to`
+};
+
+std::vector<Footprint> FootprintsOf(int from, int to) {
+    std::vector<Footprint> footprints(to);
+    // In units of 1 / `to` of a source pixel, where both sides are whole numbers.
+    for (int i = 0; i < to; ++i) {
+        Footprint& footprint = footprints[i];
+        const int begin = i * from, end = begin + from;
+        footprint.first = begin / to;
+        for (int j = footprint.first; j * to < end; ++j) {
+            const int covered = std::min(end, (j + 1) * to) - std::max(begin, j * to);
+            footprint.weights.at(footprint.count++) =
+                static_cast<float>(covered) / static_cast<float>(from);
+        }
+    }
+    return footprints;
 }
 
 void RequirePixels(const Picture& picture) {
@@ -133,6 +158,36 @@ Color Picture::SampleBilinear(float2 uv) const {
     const float2 t = place - float2(low);
     const auto row = [&](int y) { return Lerp(Color(at(low.x, y)), Color(at(high.x, y)), t.x); };
     return Lerp(row(low.y), row(high.y), t.y) / 255.0f;
+}
+
+Picture Picture::Halved() const {
+    if (pixels_.empty()) return {};
+    const int width = std::max(1, width_ / 2), height = std::max(1, height_ / 2);
+    const std::vector<Footprint> across = FootprintsOf(width_, width);
+    const std::vector<Footprint> up = FootprintsOf(height_, height);
+
+    // Rows first, each to its new width; then columns.
+    std::vector<float4> rows(static_cast<size_t>(width) * height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Footprint& footprint = across[x];
+            float4 sum(0);
+            for (int i = 0; i < footprint.count; ++i)
+                sum += footprint.weights[i] * float4(at(footprint.first + i, y));
+            rows[y * width + x] = sum;
+        }
+    }
+    Picture halved(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Footprint& footprint = up[y];
+        for (int x = 0; x < width; ++x) {
+            float4 sum(0);
+            for (int i = 0; i < footprint.count; ++i)
+                sum += footprint.weights[i] * rows[(footprint.first + i) * width + x];
+            halved.at(x, y) = Color32(glm::min(sum + 0.5f, 255.0f));
+        }
+    }
+    return halved;
 }
 
 std::vector<uint8_t> EncodePng(const Picture& picture, Alpha alpha) {

@@ -24,6 +24,9 @@ public:
 
     // At a position from 0 to 1, clamped at the edges; pixel centres lie at the halves.
     Color SampleBilinear(float2 uv) const;
+    // The next smaller level of a mipmap: each side half as long, rounded down but at least one
+    // pixel. Each pixel is the mean of the area that it covers. Empty for an empty picture.
+    Picture Halved() const;
 
 private:
     int width_ = 0, height_ = 0;

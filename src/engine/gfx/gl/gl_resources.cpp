@@ -1,5 +1,6 @@
 #include "engine/gfx/gl/gl_resources.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -13,6 +14,12 @@ void DeclareAttribute(GLuint location, int size, GLenum type, bool normalized, s
 
 GLsizeiptr BytesOf(int count, size_t each) {
     return static_cast<GLsizeiptr>(count * each);
+}
+
+// A mipmap goes down to a single pixel.
+int LevelCount(int2 size, Sampling sampling) {
+    if (sampling.filter != Sampling::Mipmapped) return 1;
+    return static_cast<int>(std::bit_width<unsigned>(std::max(size.x, size.y)));
 }
 
 bool FramebufferComplete() {
@@ -72,8 +79,7 @@ void GlGeometry::CopyVertices(const GeometryBuffer& source, int sourceFirst, int
 
 GlTexture::GlTexture(int2 size, GLenum format, Sampling sampling) {
     const bool mipmapped = sampling.filter == Sampling::Mipmapped;
-    const int levels =
-        mipmapped ? static_cast<int>(std::bit_width<unsigned>(std::max(size.x, size.y))) : 1;
+    const int levels = LevelCount(size, sampling);
     const GLint filter = sampling.filter == Sampling::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = sampling.wrap == Sampling::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glGenTextures(1, &texture_);
@@ -86,11 +92,21 @@ GlTexture::GlTexture(int2 size, GLenum format, Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+// The smaller levels are made here and not by the driver: on a software renderer, the driver's own
+// took about a third of the time to the first frame.
 GlTexture::GlTexture(const Picture& picture, Sampling sampling)
     : GlTexture({picture.width(), picture.height()}, GL_RGBA8, sampling) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width(), picture.height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, picture.pixels().data());
-    if (sampling.filter == Sampling::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    const auto write = [](int level, const Picture& pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width(), pixels.height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.pixels().data());
+    };
+    write(0, picture);
+    const int levels = LevelCount({picture.width(), picture.height()}, sampling);
+    Picture smaller;
+    for (int level = 1; level < levels; ++level) {
+        smaller = (level == 1 ? picture : smaller).Halved();
+        write(level, smaller);
+    }
 }
 
 GlTexture::~GlTexture() {
