@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -46,13 +48,21 @@ public:
     Node* deconstructionContainer = nullptr;
 
     // A box in a cell, with what a newcomer's scan of a crowded cell reads of it, so that the scan
-    // goes through one array rather than to every box and its node.
+    // goes through one array rather than to every box and its node. Its values are plain, without
+    // the constructors of the vector types, so that a list moves its entries as one block.
     struct ColliderEntry {
-        Bounds bounds;   // the box's in the world
-        float priority;  // its node's, which stays while it is listed
+        std::array<float, 3> min, max;  // the box's bounds in the world
+        float priority;                 // its node's, which stays while it is listed
         Props::PropCollider::Layer layer;
         Props::PropCollider* box;
+
+        Bounds bounds() const { return {{min[0], min[1], min[2]}, {max[0], max[1], max[2]}}; }
+        bool Meets(const Bounds& other) const {
+            return min[0] <= other.max.x && min[1] <= other.max.y && min[2] <= other.max.z &&
+                   other.min.x <= max[0] && other.min.y <= max[1] && other.min.z <= max[2];
+        }
     };
+    static_assert(std::is_trivially_copyable_v<ColliderEntry>);
     // The boxes that reach into each cell, by ascending priority; no list is empty. Those of hidden
     // nodes stay listed.
     std::unordered_map<int3, std::vector<ColliderEntry>> colliderDict;

@@ -77,7 +77,7 @@ void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
     std::vector<ColliderEntry>& list = colliderDict[cell];
     const uint8_t met = PropCollider::LayersMet(box.layer);
     for (const ColliderEntry& other : list) {
-        if (PropCollider::IsAmong(other.layer, met) && box.worldBounds.Intersects(other.bounds)) {
+        if (PropCollider::IsAmong(other.layer, met) && other.Meets(box.worldBounds)) {
             LinkIfMeeting(box, *other.box);
         }
     }
@@ -87,9 +87,13 @@ void PropPlacer::EnterIntoCell(PropCollider& box, int3 cell) {
     const auto goesAfter = [&](const ColliderEntry& other) {
         return other.priority > node.priority || &other.box->propNode() == &node;
     };
-    list.insert(
-        std::find_if(place, list.end(), goesAfter),
-        {.bounds = box.worldBounds, .priority = node.priority, .layer = box.layer, .box = &box});
+    const Bounds& bounds = box.worldBounds;
+    list.insert(std::find_if(place, list.end(), goesAfter),
+                {.min = {bounds.min.x, bounds.min.y, bounds.min.z},
+                 .max = {bounds.max.x, bounds.max.y, bounds.max.z},
+                 .priority = node.priority,
+                 .layer = box.layer,
+                 .box = &box});
 }
 
 // The newcomer yields at once. A weaker node that shows is hidden when the newcomer turns on.

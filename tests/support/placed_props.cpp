@@ -62,7 +62,7 @@ testing::AssertionResult IsGridSound(const WorldMaster& world) {
         std::vector<const PropCollider*> boxes;
         for (const auto& entry : entries) {
             boxes.push_back(entry.box);
-            if (entry.bounds != entry.box->worldBounds ||
+            if (entry.bounds() != entry.box->worldBounds ||
                 entry.priority != entry.box->propNode().priority ||
                 entry.layer != entry.box->layer) {
                 return AssertionFailure()
