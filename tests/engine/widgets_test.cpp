@@ -149,6 +149,33 @@ TEST_F(DrawnWidgetsTest, AGraphicThatMovesOrFadesIsDrawnAnewAndTheOthersAsBefore
     EXPECT_NEAR(picture.at(650, 50).r, 127, 2);
 }
 
+// A graphic that is hidden, with its node or by itself, costs the canvases nothing while it
+// changes, and shows the last of its changes when it is back. A hidden node can also move and grow
+// unseen.
+TEST_F(DrawnWidgetsTest, AHiddenGraphicChangesUnseenAndShowsItsLastLookWhenBack) {
+    const Box byNode = AddTile(screen, kRed, {0, 0});
+    auto& byItself = AddTile(screen, kRed, {0, 200}).Get<Image>();
+    Draw();
+    byNode.node().SetActive(false);
+    byItself.SetEnabled(false);
+    Draw();
+
+    const uint32_t revision = Widget::revision();
+    byItself.SetColor(kBlue);
+    byNode.Get<Image>().SetColor(kBlue);
+    byNode.node().SetLocalPosition(byNode.node().localPosition() + float3(150, 0, 0));
+    byNode.Get<RectTransform>().SetSizeDelta({100, 50});
+    EXPECT_EQ(Widget::revision(), revision);
+
+    byNode.node().SetActive(true);
+    byItself.SetEnabled(true);
+    const Picture picture = Draw();
+    EXPECT_EQ(picture.at(50, 25), ToColor32(kBlack));
+    EXPECT_EQ(picture.at(200, 25), ToColor32(kBlue));
+    EXPECT_EQ(picture.at(200, 75), ToColor32(kBlack));
+    EXPECT_EQ(picture.at(50, 250), ToColor32(kBlue));
+}
+
 TEST_F(WidgetsTest, AButtonTakesOnlyPrimaryClicksWhileInteractable) {
     int clicks = 0;
     Button& button = TextButton(screen, "Button", "Press");

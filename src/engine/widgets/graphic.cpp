@@ -26,7 +26,7 @@ void Graphic::SetColor(Color color) {
 
 void Graphic::SetVerticesDirty() {
     streamEpoch_ = 0;
-    Invalidate();
+    InvalidateIfRunning();
 }
 
 void Graphic::SetAllVerticesDirty() {

@@ -44,7 +44,8 @@ void RectTransform::Change(Value& field, Value value) {
     Place();
     if (field == value) return;
     field = value;
-    Widget::Invalidate();
+    // One that does not run invalidates when it starts.
+    if (running()) Widget::Invalidate();
     Place();
 }
 
@@ -101,5 +102,5 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnNodeChanged() {
-    Widget::Invalidate();
+    if (running()) Widget::Invalidate();
 }

@@ -21,12 +21,17 @@ public:
     static uint32_t revision() { return revision_; }
 
 protected:
+    // For a change to this widget. One that does not run shows nothing until it starts, and
+    // invalidates then: a menu that is shut costs the canvases nothing while its buttons fade.
+    void InvalidateIfRunning() const {
+        if (running()) Invalidate();
+    }
     // Stores the value and invalidates; false when it was there already.
     template <class Value>
-    static bool Change(Value& field, const Value& value) {
+    bool Change(Value& field, const Value& value) {
         if (field == value) return false;
         field = value;
-        Invalidate();
+        InvalidateIfRunning();
         return true;
     }
 
