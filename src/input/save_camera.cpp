@@ -9,6 +9,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/scene/node.h"
 #include "graph/graph.h"
+#include "grid/grid_generator.h"
 #include "input/focus.h"
 #include "world/save_data.h"
 #include "world/world_master.h"
@@ -37,6 +38,13 @@ Picture ScaleTexture(const Picture& source, int2 size) {
     return scaled;
 }
 
+// The middle of the graph's bounds, at half their height.
+float3 TownMiddle(const Graphs::Graph& graph) {
+    const float2 middle =
+        GridGenerator::HexToPlane((float3(graph.bounds.c0) + float3(graph.bounds.c1)) / 2.0f);
+    return {middle.x, static_cast<float>(graph.boundsHeight) / 2, middle.y};
+}
+
 }  // namespace
 
 void SaveCamera::Save(SaveData& town) {
@@ -51,7 +59,9 @@ void SaveCamera::Save(SaveData& town) {
 void SaveCamera::FrameTown() const {
     Node& eye = cam->node();
     eye.SetRotation(EulerRotation({kPitch, master->focus->rotationY * 360, 0}));
-    eye.SetPosition(master->focus->centerTarget);
+    // Not the main camera's centre, which catches up with the bounds only at the pipeline's next
+    // bounds step: a town saved right after an edit would be framed on where it stood before.
+    eye.SetPosition(TownMiddle(*master->graph));
 
     const float4x4 toView = eye.worldToLocal();
     Bounds seen{float3(0), float3(0)};

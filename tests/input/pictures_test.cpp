@@ -3,11 +3,13 @@
 #include "content/default_town.h"
 #include "economy/game_manager.h"
 #include "engine/app/display.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/rect_transform.h"
 #include "input/focus.h"
+#include "input/save_camera.h"
 #include "input/screenshot_camera.h"
 #include "support/captured_log.h"
 #include "support/test_world.h"
@@ -96,6 +98,29 @@ TEST_F(TownPicturesTest, ASaveCarriesTheTownWhereverTheViewIsPanned) {
     Load({});
     world().PopulateSaveData(empty);
     EXPECT_GT(Difference(picture, all, DecodePicture(empty.smallJpg).value()), 10);
+}
+
+// The save camera turns about the middle of the graph's bounds at half their height, and stands
+// back 1.1 x 6.974829 from a box that is a single point.
+TEST(SaveCameraTest, ATownSavedRightAfterAnEditIsFramedAsItIsOnceTheWorldRests) {
+    TestWorld test;
+    const Node& eye = test.world().saveCamera->cam->node();
+    const auto save = [&] {
+        SaveData town;
+        test.world().PopulateSaveData(town);
+        return eye.position();
+    };
+    EXPECT_NEAR(glm::length(save()), 7.672f, 1e-3f) << "from the empty sea's centre";
+
+    const int2 column = test.VertexNear({6, 0});
+    ASSERT_TRUE(test.Add(column, 0));
+    const float3 atOnce = save();
+    test.Settle();
+    EXPECT_LT(glm::distance(atOnce, save()), 1e-4f);
+    // A block on the grid's vertex, which lies a little off its hexagon's middle.
+    const float3 block = test.BlockCenter(column, 0);
+    EXPECT_NEAR(glm::distance(atOnce, block), 7.672f, 0.3f);
+    EXPECT_GT(glm::dot(glm::normalize(block - atOnce), eye.forward()), 0.999f);
 }
 
 TEST_F(TownPicturesTest, AnUprightScreenGivesTheSameWidePicture) {
