@@ -42,7 +42,9 @@ void RenderInto(Camera& camera, const RenderTexturePtr& target, PixelRect area) 
     camera.target = nullptr;
 }
 
-// The part of the screen's view that a picture shows.
+// The part of the screen's view that a picture shows. A frame may stand off the screen's middle, as
+// it does beside the open menu, and a narrower field of view alone would then show what lies around
+// the middle and not what the frame shows; so the projection is shifted onto the frame as well.
 struct Crop {
     float aspect = 1;
     float fieldOfViewFactor = 1;
