@@ -18,6 +18,22 @@ ShoreStrip Island(int edges, float radius, float coverage) {
     return strip;
 }
 
+// An open shore through the points. Going along it, the water is on the left.
+ShoreStrip Chain(const std::vector<float3>& points, float coverage) {
+    ShoreStrip strip;
+    for (const float3& point : points) strip.AddPair(point, coverage);
+    for (int i = 0; i + 1 < std::ssize(points); ++i) strip.AddEdge(2 * i, 2 * i + 2);
+    return strip;
+}
+
+// Out along z = 0 to the tip at x = 8, and back along z = -0.5, with the water all round.
+ShoreStrip Spit() {
+    std::vector<float3> points;
+    for (int x = 0; x <= 8; ++x) points.emplace_back(x, 0, 0);
+    for (int x = 8; x >= 0; --x) points.emplace_back(x, 0, -0.5f);
+    return Chain(points, 0);
+}
+
 ShoreStrip Smoothed(ShoreStrip strip) {
     SmoothShore(strip);
     return strip;
@@ -83,6 +99,73 @@ TEST(ShoreStrip, AFoldedBankKeepsItsSurfButHasNoSand) {
     BuildSand(strip, sand);
     EXPECT_EQ(surf.triangles.size(), 6 * 9u);
     EXPECT_TRUE(sand.triangles.empty());
+}
+
+// A quad is laid with its own diagonal, from its start's outer vertex to its end's inner vertex;
+// flipped, it takes the other, from its end's outer vertex to its start's inner vertex.
+TEST(ShoreStrip, RepairsFoldsWithTheShorterDiagonalOrTheOneAwayFromTheFold) {
+    struct Case {
+        const char* what;
+        ShoreStrip strip;
+        int quad;
+        bool flipped;
+    };
+    // After the outline smoothing the outer vertices of the uneven chain gather about x = 4/3: the
+    // first quad's outer start lies nearest its inner end, the second's outer end nearest its
+    // inner start. At the spit's tip the smoothing draws the outer vertices of both corners, pairs
+    // 8 and 9, back inland behind their inner vertices.
+    const ShoreStrip uneven = Chain({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, 1);
+    for (const auto& [what, strip, quad, flipped] : {
+             Case{"equal diagonals", Chain({{0, 0, 0}, {1, 0, 0}}, 1), 0, false},
+             Case{"own diagonal shorter", uneven, 0, false},
+             Case{"other diagonal shorter", uneven, 1, true},
+             Case{"folded at the end, other diagonal shorter", Spit(), 7, false},
+             Case{"folded at the start, own diagonal shorter", Spit(), 9, true},
+         }) {
+        SCOPED_TRACE(what);
+        const ShoreStrip smoothed = Smoothed(strip);
+        const int a = strip.edge(quad).x, b = strip.edge(quad).y, e = a + 1, c = b + 1;
+        const std::vector<int> kept{a, b, c, c, e, a}, flip{a, b, e, c, e, b};
+        const auto first = smoothed.tris.begin() + quad * ShoreStrip::kQuadIndices;
+        EXPECT_EQ(std::vector(first, first + ShoreStrip::kQuadIndices), flipped ? flip : kept);
+    }
+    // The fold flattened only the tip's corners.
+    const ShoreStrip spit = Smoothed(Spit());
+    for (int pair = 6; pair <= 11; ++pair) {
+        EXPECT_EQ(spit.verts[2 * pair + 1].y == 0, pair == 8 || pair == 9) << pair;
+    }
+}
+
+// Far enough from its ends, a straight shore's outer vertices stand at s = 2 × spacing × (0.8 - 0.6
+// × coverage) after the offset. Relaxing towards the bank's width along the inner edge takes them
+// once to s + (0.3 - s) × 0.6. The ends, pushed out by one edge where others are by two, disturb
+// their neighbours one pair further in each of the six outline passes and of the three relaxation
+// passes: pairs 0 to 9 and their mirror images.
+TEST(ShoreStrip, StraightShoreSettlesAtTheBankWidthBeyondTheReachOfItsEnds) {
+    constexpr int kPairs = 41, kReach = 9;
+    struct Case {
+        float spacing, coverage, outward;
+    };
+    for (const auto& [spacing, coverage, outward] : {
+             Case{1, 0, 0.82f},       // s = 1.6
+             Case{1, 1, 0.34f},       // s = 0.4
+             Case{0.125f, 0, 0.26f},  // s = 0.2
+             Case{0.25f, 1, 0.22f},   // s = 0.1
+         }) {
+        SCOPED_TRACE(testing::Message() << spacing << " " << coverage);
+        std::vector<float3> points;
+        for (int i = 0; i < kPairs; ++i) points.emplace_back(i * spacing, 0, 0);
+        const ShoreStrip strip = Smoothed(Chain(points, coverage));
+        for (int pair = 0; pair < kPairs; ++pair) {
+            const float3 settled(pair * spacing, 0, outward);
+            const float off = glm::distance(strip.verts[2 * pair], settled);
+            if (std::min(pair, kPairs - 1 - pair) <= kReach) {
+                EXPECT_GT(off, 1e-5f) << pair;
+            } else {
+                EXPECT_LT(off, 1e-6f) << pair;
+            }
+        }
+    }
 }
 
 TEST(ShoreStrip, SurfStartsAtTheSandAndKnowsItsWidth) {
