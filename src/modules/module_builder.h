@@ -61,7 +61,8 @@ private:
 
     void BuildModuleMeshes(const Graphs::Qube& qube, Graphs::ModuleContainer& container);
     void BuildDecorMeshes(const Graphs::Qube& qube, Graphs::ModuleContainer& container);
-    void AddMirrorImage(MeshRenderer& house, int level);
+    // `height` is that of the qube above the sea.
+    void AddMirrorImage(MeshRenderer& house, float height);
 
     Node* moduleContainerPool = nullptr;
     Node* moduleContainersToDeconstruct = nullptr;

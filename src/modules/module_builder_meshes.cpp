@@ -24,7 +24,6 @@ using Modules::OrientedModule;
 constexpr int kMergeLimit = 194;
 // Houses on this many levels are mirrored in the sea.
 constexpr int kMirroredLevels = 5;
-constexpr float kMirroredWidth = 1.2f;
 
 // The tangent of a vertex without one. Its w tells the shader a front (1) from a back (0).
 constexpr float4 kPlainFront{0, 0, 0, 1};
@@ -178,16 +177,20 @@ void ModuleBuilder::BuildModuleMeshes(const Qube& qube, Graphs::ModuleContainer&
                           inTheSea ? ModuleMath::groundByte : posed.BlockType(qube.cornerValues));
         }
         if (level < kMirroredLevels && object.material() == master->materialMaster->houseMaterial) {
-            AddMirrorImage(object, level);
+            AddMirrorImage(object, qube.node().position().y);
         }
         entries = entries.subspan(run.meshCount);
     }
 }
 
-// The shader does the mirroring, so the bounds have to reach down to where the image appears.
-void ModuleBuilder::AddMirrorImage(MeshRenderer& house, int level) {
-    house.mesh()->SetBounds(Bounds::FromCenterSize(
-        float3(0, -level, 0), float3(kMirroredWidth, 2 * level + 1, kMirroredWidth)));
+// The shader does the mirroring, taking every point of the world to the height -|y|: the image is
+// the house reflected in the sea. A box centred on the sea below the qube holds both once it holds
+// the house, whose quad may reach well past a unit cell.
+void ModuleBuilder::AddMirrorImage(MeshRenderer& house, float height) {
+    const Bounds shape = house.mesh()->bounds();
+    const float3 sea(0, -height, 0);
+    const float3 reach = glm::max(glm::abs(shape.min - sea), glm::abs(shape.max - sea));
+    house.mesh()->SetBounds({sea - reach, sea + reach});
     MeshRenderer& image = master->worldMeshes->GetMeshFilterOnly(*house.node().parent());
     image.SetMesh(house.mesh());
     image.SetMaterial(master->materialMaster->mirrorHouseMaterial);

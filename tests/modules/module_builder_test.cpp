@@ -38,6 +38,22 @@ struct ModuleBuilderTest : testing::Test, TestWorld {
     const MaterialPtr fence = world().materialMaster->fenceMaterial;
 
     Graphs::Square& square() { return graph().allSquares()[0]; }
+    // The square whose corners reach farthest from its middle, along x or z.
+    Graphs::Square& WidestSquare() {
+        const auto reach = [](const Graphs::Square& square) {
+            float reach = 0;
+            for (const Graphs::Corner* corner : square.c) {
+                const float3 offset = corner->node().position() - square.node().position();
+                reach = std::max({reach, std::abs(offset.x), std::abs(offset.z)});
+            }
+            return reach;
+        };
+        Graphs::Square* widest = nullptr;
+        for (Graphs::Square& square : graph().allSquares()) {
+            if (!widest || reach(square) > reach(*widest)) widest = &square;
+        }
+        return *widest;
+    }
     Qube& QubeAt(int level) { return square().qubes()[level]; }
 
     void TakeDownMarked() {
@@ -175,7 +191,7 @@ TEST_F(ModuleBuilderTest, MirrorsLowHousesAndReturnsTheSharedMeshOnce) {
     const MeshPtr shared = objects[0].mesh();
     EXPECT_EQ(objects[1].mesh(), shared);
     EXPECT_EQ(objects[1].material(), mirror);
-    EXPECT_LT(shared->bounds().Transformed(container.localToWorld()).min.y, -4.4f);
+    EXPECT_LT(shared->bounds().Transformed(container.localToWorld()).min.y, -4.4f + 1e-4f);
 
     builder.ApplyModule(QubeAt(4), {});
     EXPECT_EQ(QubeAt(4).node().childCount(), 0);
@@ -183,6 +199,25 @@ TEST_F(ModuleBuilderTest, MirrorsLowHousesAndReturnsTheSharedMeshOnce) {
     std::vector<MeshPtr> lent(4);
     std::ranges::generate(lent, [&] { return world().worldMeshes->GetMesh(); });
     EXPECT_EQ(std::ranges::count(lent, shared), 1);
+}
+
+// The renderer culls by them, and the shader turns each point of the image down below the sea.
+TEST_F(ModuleBuilderTest, BoundsHoldAMirroredHouseAndItsImageInEveryPose) {
+    Graphs::Square& wide = WidestSquare();
+    ASSERT_EQ(wide.qubes().size(), 7u);
+    for (int pose = 0; pose < 8; ++pose) {
+        const Node& container = Show(wide.qubes()[4], {Ceiling(house)}, pose);
+        const MeshPtr mesh = container.child(0).Get<MeshRenderer>().mesh();
+        const Bounds bounds = mesh->bounds().Transformed(container.localToWorld());
+        for (const float3& position : mesh->data().positions) {
+            const float3 point = container.TransformPoint(position);
+            for (const float3& shown : {point, float3(point.x, -point.y, point.z)}) {
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(bounds.min - 1e-4f, shown) &&
+                                     glm::lessThanEqual(shown, bounds.max + 1e-4f)))
+                    << "pose " << pose << ": " << shown.x << ", " << shown.y << ", " << shown.z;
+            }
+        }
+    }
 }
 
 TEST_F(ModuleBuilderTest, BuildsTheSeaLevelInStoneAndRenewsTheShore) {
