@@ -90,6 +90,7 @@ public:
     }
 
     void Append(const PosedMesh& posed, uint8_t blockType) {
+        turn_ = posed.orientation.matrix();
         const int first = out_.vertexCount();
         for (size_t i = 0; i < posed.mesh.verts.size(); ++i) AppendVertex(posed, i, blockType);
         // The square's frames are mirror images themselves, which turns every triangle over.
@@ -103,12 +104,11 @@ public:
 private:
     void AppendVertex(const PosedMesh& posed, size_t i, uint8_t blockType) {
         const ModuleMesh& mesh = posed.mesh;
-        float3 point = posed.CellPoint(i);
+        float3 point = CellPoint(posed, i);
         if (piece_ == Piece::SeaLevelModule) point.y = std::max(point.y, 0.0f);
         const float4x4 frame = BlendFrames(square_, ModuleBuilder::GetTs(point));
         const auto bend = [&](Qz::Utils::SbyteFloat3 direction) {
-            return Normalized(
-                TransformVector(frame, float3(posed.orientation.MultiplyVector(direction))));
+            return Normalized(TransformVector(frame, Turned(posed, direction)));
         };
 
         out_.positions.push_back(PointAtHeight(frame, point.y));
@@ -121,6 +121,18 @@ private:
         const bool outlined = piece_ != Piece::Decor && !mesh.outlineUvs.empty();
         out_.uv0.push_back(float2(mesh.uvs[i]) +
                            float2(blockType, outlined ? 2 * mesh.outlineUvs[i].b : 0));
+    }
+
+    // A decor is turned by the matrix of its pose, a module in packed form. The two differ only
+    // where the packed form meets -128, which it cannot turn over: +128 is no byte.
+    float3 CellPoint(const PosedMesh& posed, size_t vertex) const {
+        if (piece_ != Piece::Decor) return posed.CellPoint(vertex);
+        return TransformPoint(turn_, float3(posed.mesh.verts[vertex])) + 0.5f;
+    }
+
+    float3 Turned(const PosedMesh& posed, Qz::Utils::SbyteFloat3 direction) const {
+        if (piece_ != Piece::Decor) return float3(posed.orientation.MultiplyVector(direction));
+        return TransformVector(turn_, float3(direction));
     }
 
     void AppendBackOf(int vertex) {
@@ -141,6 +153,7 @@ private:
     MeshData& out_;
     const Square& square_;
     Piece piece_;
+    float4x4 turn_;  // of the mesh being appended
 };
 
 }  // namespace

@@ -246,6 +246,29 @@ TEST_F(ModuleBuilderTest, BuildsEachDecorMeshAloneWithoutMirrorOrOutline) {
     EXPECT_THAT(DataOf(container, 1).uv0, Each(float2(15.25f, 0.5f)));
 }
 
+// The packed value -128 is the one that a turn in packed form cannot carry over: +128 is no byte.
+TEST_F(ModuleBuilderTest, TurnsADecorByTheMatrixOfItsPose) {
+    Qube& qube = QubeAt(2);
+    ModuleMesh edge = Ceiling(fence);
+    edge.verts[0] = {-128, 127, -128};  // a hair beyond corner 4
+    ModuleMesh edgeway = edge;
+    edge.normals[0] = {-128, 0, -128};
+    edgeway.normals[0] = {-127, 0, -127};  // the same way
+    const int decor = AddPiece(library.decorModules, {edge, edgeway}, 0);
+    Show(qube, {});
+    for (int pose = 0; pose < 8; ++pose) {
+        SCOPED_TRACE(fmt::format("pose {}", pose));
+        ShowDecors(qube, {OrientedModule::OfDecor(decor, pose)});
+        const Node& container = qube.node().child(1);
+        const int corner = ModuleMath::orientations[pose].cornerTransform1[4];
+        const float3 wanted = square().c[corner - 4]->node().position() + kUp * 2.4f;
+        const float3 point = qube.node().TransformPoint(DataOf(container, 0).positions[0]);
+        EXPECT_LT(glm::distance(point, wanted), 0.02f);
+        EXPECT_LT(glm::distance(DataOf(container, 0).normals[0], DataOf(container, 1).normals[0]),
+                  1e-5f);
+    }
+}
+
 TEST_F(ModuleBuilderTest, RebuildsOnlyThePiecesThatChange) {
     Qube& qube = QubeAt(2);
     const auto a = AddDecor({}), b = AddDecor({}), c = AddDecor({});
