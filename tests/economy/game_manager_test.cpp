@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/shell_managwe.h"
 #include "economy/turntable_manager.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -84,6 +85,18 @@ TEST(PrizeWheel, EachSectorBeginsAtItsBound) {
         {206.6f, 400}, {268.2f, 300}, {330.9f, 300}, {331, 200}, {360, 200}};
     for (const auto& [angle, coins] : cases) {
         EXPECT_EQ(TurntableManager::SectorAt(angle).coins, coins) << angle;
+    }
+}
+
+TEST(GalleryPrices, ASampleTownCostsTheShellsOfItsExactSize) {
+    const std::pair<int, int> kPrices[] = {
+        {98, 1},    {134, 2},   {154, 2},   {178, 3},   {201, 3},    {700, 5},   {717, 5},
+        {722, 5},   {740, 5},   {911, 6},   {1058, 6},  {1092, 6},   {1226, 7},  {1257, 7},
+        {1261, 7},  {1362, 8},  {1442, 9},  {2067, 10}, {2213, 10},  {2287, 12}, {2417, 10},
+        {2883, 12}, {3115, 18}, {3202, 18}, {4559, 25}, {5176, 28},  {6007, 30}, {6707, 35},
+        {6994, 40}, {7025, 52}, {99, 999},  {0, 999},   {7026, 999}, {2300, 999}};
+    for (const auto& [blocks, shells] : kPrices) {
+        EXPECT_EQ(ShellManagwe::Set_Shells(blocks), shells) << blocks;
     }
 }
 

@@ -33,6 +33,7 @@ public:
 
     std::string CallStatic(std::string_view method, std::string_view) override {
         script_.videosAsked += method == "showVideoAd";
+        script_.fullScreenAdverts += method == "showLog";
         return method == "getChannel" ? script_.channel : "";
     }
     void Start(std::string_view key, std::string_view channel) override {

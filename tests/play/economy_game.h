@@ -30,6 +30,7 @@ protected:
         enum Kind { Scripted, Local, Broken } kind = Scripted;
         std::string channel = "Test";
         int videosAsked = 0;
+        int fullScreenAdverts = 0;
         bool analyticsFails = false;
         std::string analyticsKey, analyticsChannel;
         std::vector<std::string> events;

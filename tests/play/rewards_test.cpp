@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "economy/android_ad_lib.h"
@@ -386,6 +388,316 @@ TEST_F(Rewards, FullViewClearsTheScreenAndComesBackWithTheMenu) {
     EXPECT_EQ(frames.Palette->alpha(), 1);
     EXPECT_FALSE(Shows("Undo"));
     OpenPanel(Panel::Shop);
+}
+
+// The economy's tables, each row as the player meets it ------------------------------------------
+
+TEST_F(Rewards, EachShopColourCostsItsCoinsOrItsVideos) {
+    // Shop colours 0 to 8 cost coins, and the three after them videos.
+    constexpr std::array kCoins = {500, 500, 500, 1000, 1000, 1000, 2000, 2000, 2000};
+    constexpr std::array kVideos = {5, 10, 20};
+    PlayInTownOf(15);
+    OpenPanel(Panel::Shop);
+    const ShopManager& shop = *ShopManager::Instance();
+    const auto badge = [&](int color) {
+        return NodeAt(*shop.ColorFrame[color], "Btn/Cion_Cion/Text").Get<Text>().text();
+    };
+    const auto expectGranted = [&](int color) {
+        EXPECT_EQ(game().Get_ColorPrefs(color), 1) << color;
+        EXPECT_TRUE(game().Pickers[color + 3]->activeSelf()) << color;
+    };
+
+    for (int color = 0; color < std::ssize(kCoins); ++color) {
+        EXPECT_EQ(badge(color), fmt::format("X{}", kCoins[color])) << color;
+        Preferences::SetInt("Cion", kCoins[color] - 1);
+        Press(*shop.ColorFrame[color]);
+        Answer(Message::TooFewCoins, "Not now");
+        Preferences::SetInt("Cion", kCoins[color]);
+        Press(*shop.ColorFrame[color]);
+        Answer(Message::Received, "Unlock");
+        EXPECT_EQ(game().Cion(), 0) << color;
+        expectGranted(color);
+    }
+    for (int counter = 0; counter < std::ssize(kVideos); ++counter) {
+        const int color = std::ssize(kCoins) + counter;
+        EXPECT_EQ(badge(color), fmt::format("X{}", kVideos[counter])) << color;
+        Preferences::SetInt(fmt::format("AdsCount{}", counter), kVideos[counter] - 2);
+        for (int video = 0; video < 2; ++video) {
+            EXPECT_EQ(game().Get_ColorPrefs(color), 0) << color << " after too few videos";
+            WaitForNextVideo();
+            Press(*shop.ColorFrame[color]);
+            FinishVideo();
+        }
+        Answer(Message::Received, "Unlock");
+        EXPECT_EQ(game().Get_Ads(counter), kVideos[counter]);
+        expectGranted(color);
+    }
+}
+
+TEST_F(Rewards, TheLimitOffersAndShellPacksGiveTheirAmountForTheirPrice) {
+    enum Holding { kHeight, kBlocks, kShells };
+    struct Offer {
+        std::string button;  // a pack's button reads its price
+        int coins, amount;
+        Holding raised;
+    };
+    const Offer offers[] = {{"height", 100, 5, kHeight}, {"blocks", 200, 10, kBlocks},
+                            {"X3000", 3000, 1, kShells}, {"X6000", 6000, 2, kShells},
+                            {"X9000", 9000, 3, kShells}, {"X12000", 12000, 5, kShells}};
+    PlayInTownOf(15);
+    OpenPanel(Panel::Shop);
+    Press("Supplies");
+    ShopManager& shop = *ShopManager::Instance();
+    const HintManager& hints = *HintManager::Instance();
+    const auto buy = [&](const Offer& offer) {
+        if (offer.raised == kHeight) return Press(shop.Height_Btn);
+        if (offer.raised == kBlocks) return Press(shop.Architecture_Btn);
+        Press(offer.button);
+    };
+    const auto holdings = [&] {
+        return std::array{game().HeightLimit(), game().ArchitectureLimit(), game().Shell()};
+    };
+    // The reward dialog's count, or the shell pop-up's.
+    const auto shownAmount = [&](const Offer& offer) {
+        if (offer.raised == kShells) {
+            return NodeAt(hints.node().lastChild(), "HintFrame/Icon/Text").Get<Text>().text();
+        }
+        return hints.go->Get<HintCtrl>().Icon->node().FindInChildren<Text>()->text();
+    };
+    for (const Offer& offer : offers) {
+        auto expected = holdings();
+        Preferences::SetInt("Cion", offer.coins - 1);
+        buy(offer);
+        Answer(Message::TooFewCoins, "Not now");
+        EXPECT_EQ(holdings(), expected) << offer.button;
+
+        Preferences::SetInt("Cion", offer.coins);
+        buy(offer);
+        expected[offer.raised] += offer.amount;
+        EXPECT_EQ(holdings(), expected) << offer.button;
+        EXPECT_EQ(game().Cion(), 0) << offer.button;
+        EXPECT_EQ(shownAmount(offer), fmt::format("X{}", offer.amount)) << offer.button;
+        Press("OK");
+    }
+
+    Preferences::SetInt("Cion", 4000);
+    shop.Set_Shell(4000);
+    RunFrames();
+    EXPECT_EQ(game().Cion(), 4000);
+    EXPECT_EQ(game().Shell(), 11);
+    EXPECT_FALSE(Shows("OK")) << "a price that no pack has";
+}
+
+TEST_F(Rewards, TheWheelPaysItsSectorsAndItsFourGifts) {
+    PlayInTownOf(15);
+    game().Turntable_Free = 1000;
+    OpenPanel(Panel::Wheel);
+    TurntableManager& wheel = Find<TurntableManager>();
+    // A spin that is about to end, turned to that angle: it rests there on the next frame.
+    const auto stopAt = [&](float angle) {
+        Press("Spin!");
+        wheel.Trans->SetLocalRotation(EulerRotation({0, 0, angle}));
+        wheel.RotateSpeed = 1;
+        RunFrames();
+    };
+    // Coins, height limit, block limit and the owned flags of the three colours a gift may be.
+    const auto holdings = [&] {
+        return std::array{game().Cion(),
+                          game().HeightLimit(),
+                          game().ArchitectureLimit(),
+                          game().Get_ColorPrefs(0),
+                          game().Get_ColorPrefs(1),
+                          game().Get_ColorPrefs(2)};
+    };
+    const auto change = [&](const auto& before) {
+        auto after = holdings();
+        for (size_t i = 0; i < after.size(); ++i) after[i] -= before[i];
+        return after;
+    };
+
+    const std::pair<float, int> kSectors[] = {{10, 200},  {60, 1000}, {180, 500},
+                                              {240, 400}, {300, 300}, {345, 200}};
+    for (const auto& [angle, coins] : kSectors) {
+        const auto before = holdings();
+        stopAt(angle);
+        EXPECT_EQ(change(before), (std::array{coins, 0, 0, 0, 0, 0})) << angle;
+        Press("OK");
+    }
+
+    using Change = std::array<int, 6>;
+    const std::pair<Change, const char*> kGifts[] = {
+        {{50, 0, 0, 0, 0, 0}, "coins"},
+        {{0, 2, 0, 0, 0, 0}, "height"},
+        {{0, 0, 10, 0, 0, 0}, "blocks"},
+        {{0, 0, 0, 1, 0, 0}, "colour 0"},
+        {{0, 0, 0, 0, 1, 0}, "colour 1"},
+        {{0, 0, 0, 0, 0, 1}, "colour 2"},
+        {{500, 0, 0, 0, 0, 0}, "a colour owned already"},
+    };
+    std::set<std::string> given;
+    for (int spin = 0; spin < 80 && given.size() < std::size(kGifts); ++spin) {
+        const auto before = holdings();
+        stopAt(120);
+        const auto gift =
+            std::ranges::find(kGifts, change(before), &std::pair<Change, const char*>::first);
+        ASSERT_NE(gift, std::end(kGifts)) << testing::PrintToString(change(before));
+        given.insert(gift->second);
+        Press("OK");
+    }
+    EXPECT_EQ(given.size(), std::size(kGifts)) << testing::PrintToString(given);
+}
+
+TEST_F(Rewards, EachSignInDayPaysItsRewardsOnceOrDoubled) {
+    struct Day {
+        int coins, height, blocks;
+        bool color;
+    };
+    constexpr std::array<Day, 7> kWeek{{{250, 0, 0, false},
+                                        {400, 0, 0, false},
+                                        {0, 5, 20, false},
+                                        {1000, 0, 0, false},
+                                        {0, 5, 40, false},
+                                        {0, 0, 30, true},
+                                        {1800, 0, 0, false}}};
+    PlayInTownOf(15);
+    const auto holdings = [&] {
+        return std::array{game().Cion(), game().HeightLimit(), game().ArchitectureLimit(),
+                          game().Get_ColorPrefs(3)};
+    };
+    const auto claim = [&](int day, bool doubled, bool colorOwned) {
+        OpenSignInDay(day);
+        Preferences::SetInt("Color3", colorOwned);
+        const auto before = holdings();
+        OpenPanel(Panel::SignIn);
+        if (doubled) {
+            WaitForNextVideo();
+            Press("Claim double");
+            FinishVideo();
+        } else {
+            Press("Claim");
+        }
+        DismissDialogs();
+        ClosePanel(Panel::SignIn);
+        auto after = holdings();
+        for (size_t i = 0; i < after.size(); ++i) after[i] -= before[i];
+        return after;
+    };
+
+    // The doubled claim comes first, so that a table that it changed would show in the plain one.
+    for (int day = 1; day <= std::ssize(kWeek); ++day) {
+        const Day& gift = kWeek[day - 1];
+        for (const int times : {2, 1}) {
+            const int colorCoins = gift.color && times == 2 ? 1000 : 0;
+            EXPECT_EQ(claim(day, times == 2, false),
+                      (std::array{gift.coins * times + colorCoins, gift.height * times,
+                                  gift.blocks * times, int(gift.color)}))
+                << "day " << day << " times " << times;
+        }
+    }
+    for (const int times : {2, 1}) {
+        EXPECT_EQ(claim(6, times == 2, true), (std::array{1000 * times, 0, 30 * times, 0}))
+            << "the colour of day 6 owned, times " << times;
+    }
+}
+
+TEST_F(Rewards, EachMilestoneBoxPaysItsAmountOnceDoubledOrTripled) {
+    PlayInTownOf(15);
+    const auto holdings = [&] { return std::array{game().Cion(), game().Shell()}; };
+    // What a box of that count pays, and which label its multiplied claim has.
+    const auto open = [&](int count, bool multiplied) {
+        Preferences::DeleteKey(fmt::format("GradeReward{}", count));
+        const auto before = holdings();
+        game().Set_Grade(count);
+        OpenMilestoneBox();
+        std::string claim = "Claim";
+        if (multiplied) {
+            WaitForNextVideo();
+            claim = Shows("TripleClaim") ? "TripleClaim" : "DoubleClaim";
+            Press(claim);
+            FinishVideo();
+        } else {
+            Press(claim);
+        }
+        const auto after = holdings();
+        return std::tuple{after[0] - before[0], after[1] - before[1], claim};
+    };
+    using Paid = std::tuple<int, int, std::string>;
+    EXPECT_EQ(open(20, false), (Paid{0, 1, "Claim"}));
+    EXPECT_EQ(open(20, true), (Paid{0, 2, "DoubleClaim"}));
+    for (int box = 0; box < 6; ++box) {
+        EXPECT_EQ(open(50, box > 0),
+                  (Paid{box > 0 ? 300 : 150, 0, box > 0 ? "DoubleClaim" : "Claim"}));
+    }
+    std::set<std::string> offered;
+    for (int count = 100; count <= 1000; count += 50) {
+        EXPECT_EQ(open(count, false), (Paid{300, 0, "Claim"})) << count;
+        const auto [coins, shells, claim] = open(count, true);
+        EXPECT_EQ(coins, claim == "TripleClaim" ? 900 : 600) << count;
+        EXPECT_EQ(shells, 0) << count;
+        offered.insert(claim);
+    }
+    EXPECT_EQ(offered, (std::set<std::string>{"DoubleClaim", "TripleClaim"}));
+
+    for (const int count : {19, 30, 75, 120, 1001}) {
+        game().Set_Grade(count);
+        RunFrames();
+        EXPECT_FALSE(Shows("Tap the box to open it")) << count;
+    }
+}
+
+TEST_F(Rewards, AboutOnePanelOpeningInTwentyBringsAFullScreenAdvert) {
+    PlayInTownOf(15);
+    PanelCtrl& panels = *PanelCtrl::Instance();
+    const int before = host.fullScreenAdverts;
+    constexpr int kOpenings = 8000;
+    for (int i = 0; i < kOpenings; ++i) {
+        panels.AddSetFrame(Panel::Settings);
+        panels.RemoveSetFrame(Panel::Settings);
+    }
+    // Three standard deviations about the expected 400.
+    EXPECT_THAT(host.fullScreenAdverts - before,
+                testing::AllOf(testing::Ge(340), testing::Le(460)));
+    EXPECT_EQ(host.videosAsked, 0);
+}
+
+TEST_F(Rewards, EachReportedMomentSendsItsEventName) {
+    Preferences::SetInt("Shell", 1);
+    PlayInTownOf(15);
+    const FrameManager& frames = Find<FrameManager>();
+    struct Moment {
+        std::function<void()> before, act;
+        std::vector<std::string> events;
+    };
+    const Moment moments[] = {
+        {{}, [&] { OpenPanel(Panel::Shop); }, {"ShopPanel"}},
+        {[&] { Sample(1); }, [&] { Press(Sample(1).Preview_Btn); }, {"YuLan"}},
+        {[&] {
+             Press("Back");
+             Sample(0);
+         },
+         [&] {
+             Press(Sample(0).Set_Btn);
+             Answer(Message::AskUnlockTown, "Unlock");
+         },
+         {"JieSuoDangQianChangJing", "JieSuoDangQianChangJingQmf0.Qmf98"}},
+        {{},
+         [&] {
+             Press(Sample(0).Set_Btn);
+             Answer(Message::AskGoToTown, "Set sail");
+         },
+         {"QianWangDangQianChangJing", "QianWangDangQianChangJingQmf0.Qmf98"}},
+        {[&] { Press("More"); }, [&] { Press("Build"); }, {"JianZao"}},
+        {[&] { Press("More"); }, [&] { Press("Menu"); }, {"CaiDan"}},
+        {[&] { Press("More"); }, [&] { Press("Full view"); }, {"DaKaiQuanPing"}},
+        {{}, [&] { Press(&frames); }, {"TuiChuQuanPing"}},
+    };
+    for (const Moment& moment : moments) {
+        if (moment.before) moment.before();
+        RunSeconds(1);
+        host.events.clear();
+        moment.act();
+        EXPECT_EQ(host.events, moment.events) << moment.events.front();
+    }
 }
 
 }  // namespace
