@@ -700,4 +700,25 @@ TEST_F(Rewards, EachReportedMomentSendsItsEventName) {
     }
 }
 
+// Dialogs ----------------------------------------------------------------------------------------
+
+TEST_F(Rewards, ALaterQuestionInAPooledDialogLeavesTheEarliersCancelUndone) {
+    PlayInTownOf(15);
+    HintManager& hints = *HintManager::Instance();
+    // Its Cancel would start a new town without saving this one.
+    PressInSideMenu("New town");
+    const Node* question = hints.go;
+    Answer(Message::AskSave, "Save");
+    Answer(Message::Saved, "OK");
+    const std::string newTown = townName();
+
+    OpenPanel(Panel::Shop);
+    Press("Supplies");
+    Press(ShopManager::Instance()->Height_Btn);
+    ASSERT_EQ(hints.go, question) << "the later question is not in the same dialog";
+    Answer(Message::TooFewCoins, "Not now");
+    EXPECT_EQ(townName(), newTown);
+    EXPECT_TRUE(IsOpen(Panel::Shop));
+}
+
 }  // namespace
