@@ -132,8 +132,11 @@ bool CurrentTown::OpenSample(const std::filesystem::path& sampleFile) {
 }
 
 bool CurrentTown::Preview(const std::filesystem::path& sampleFile) {
-    const std::optional<SaveData> record = TownFolder::Read(sampleFile);
-    if (!record) return false;
+    std::optional<SaveData> record;
+    if (!Is(sampleFile.filename().string())) {
+        record = TownFolder::Read(sampleFile);
+        if (!record) return false;
+    }
 
     std::unique_ptr<Remembered> before = std::move(beforePreview_);
     if (!before) {
@@ -142,7 +145,7 @@ bool CurrentTown::Preview(const std::filesystem::path& sampleFile) {
         before = Remember();
         TextSaveButtons::Instance()->Button_CopyToClipboard();
     }
-    Replace(*record, sampleFile, true);
+    if (record) Replace(*record, sampleFile, true);
     beforePreview_ = std::move(before);
     Game().Preview = true;
     ShowModes();

@@ -56,6 +56,7 @@ public:
     // present town cannot be saved.
     bool Open(const std::filesystem::path& townFile, Unfiled unfiled);
     bool OpenSample(const std::filesystem::path& sampleFile);
+    // The sample that is open already is looked at where it stands, without a load.
     bool Preview(const std::filesystem::path& sampleFile);
 
     // Brings back the town from before the preview, as it was.

@@ -78,6 +78,8 @@ void ShellManagwe::Unlock() {
 void ShellManagwe::Go() {
     CurrentTown& town = *CurrentTown::Instance();
     if (town.Is(node().name())) {
+        // The count stays the town's own. The sample's count would leave out the blocks built on it
+        // since, and let the limit be passed by as many.
         town.StayInSample();
         HintManager::Instance()->Notify(Message::AlreadyOpen);
     } else if (town.OpenSample(filePath)) {
@@ -98,13 +100,10 @@ void ShellManagwe::AskPreview() {
 
 void ShellManagwe::StartPreview() {
     CurrentTown& town = *CurrentTown::Instance();
-    if (town.Is(node().name())) {
-        HintManager::Instance()->NotifyIfAlone(Message::AlreadyOpen);
-    } else if (town.Preview(filePath)) {
-        AndroidAdLib::GameFull("YuLan");
-    } else {
-        return;
-    }
+    const bool open = town.Is(node().name());
+    if (!town.Preview(filePath)) return;
+    AndroidAdLib::GameFull("YuLan");
+    if (open) HintManager::Instance()->NotifyIfAlone(Message::AlreadyOpen);
     PanelCtrl::Instance()->RemoveSetFrame(Panel::Shop);
 }
 

@@ -700,7 +700,7 @@ TEST_F(Rewards, EachReportedMomentSendsItsEventName) {
     }
 }
 
-// Dialogs ----------------------------------------------------------------------------------------
+// Dialogs and the gallery ------------------------------------------------------------------------
 
 TEST_F(Rewards, ALaterQuestionInAPooledDialogLeavesTheEarliersCancelUndone) {
     PlayInTownOf(15);
@@ -719,6 +719,34 @@ TEST_F(Rewards, ALaterQuestionInAPooledDialogLeavesTheEarliersCancelUndone) {
     Answer(Message::TooFewCoins, "Not now");
     EXPECT_EQ(townName(), newTown);
     EXPECT_TRUE(IsOpen(Panel::Shop));
+}
+
+TEST_F(Rewards, PreviewingTheSampleTownThatIsOpenLooksAtItWhereItStands) {
+    Preferences::SetInt("Shell0", 1);
+    PlayInTownOf(15);
+    Press(Sample(0).Set_Btn);
+    Answer(Message::AskGoToTown, "Set sail");
+    ASSERT_TRUE(Add(kSquare, 1));
+    Settle();
+    EXPECT_EQ(BlockLabel(), "99/128");
+
+    const ShellManagwe& card = Sample(0);
+    host.events.clear();
+    Press(card.Preview_Btn);
+    Answer(Message::AlreadyOpen, "OK");
+    EXPECT_TRUE(game().Preview);
+    EXPECT_FALSE(IsOpen(Panel::Shop));
+    EXPECT_EQ(host.events, std::vector<std::string>{"YuLan"});
+    EXPECT_EQ(blockCount(), kCheapSample + 1);
+    TapOnSquare(2);
+    EXPECT_EQ(blockCount(), kCheapSample + 1) << "a preview is only looked at";
+
+    Press("Back");
+    EXPECT_FALSE(game().Preview);
+    EXPECT_EQ(blockCount(), kCheapSample + 1);
+    EXPECT_EQ(BlockLabel(), "99/128");
+    EXPECT_FALSE(Remove(kCottage, 1)) << "the sample's own blocks stay protected";
+    EXPECT_TRUE(Remove(kSquare, 1)) << "the block built on it stays the player's";
 }
 
 }  // namespace
