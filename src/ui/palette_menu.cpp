@@ -79,8 +79,11 @@ void PaletteMenu::SelectNextPicker(int delta) const {
     }
 }
 
+// A block may stand in a colour that is still to be bought, as in a sample town: taking that
+// colour would let the player build with it past the shop.
 void PaletteMenu::ColorPick(const Voxel& voxel) {
-    SelectPicker(&picker(static_cast<int>(voxel.type)));
+    PalettePicker& swatch = picker(static_cast<int>(voxel.type));
+    if (swatch.node().activeSelf()) SelectPicker(&swatch);
 }
 
 void PaletteMenu::PushColor(const PalettePicker& picker) const {

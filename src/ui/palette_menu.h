@@ -32,7 +32,7 @@ public:
     void SelectPicker(int index) const;
     // Clicks the next swatch in that direction that is not hidden, going round at the ends.
     void SelectNextPicker(int delta) const;
-    // The eyedropper, for a block of a palette colour.
+    // The eyedropper, for a block of a palette colour. It takes no colour whose swatch is hidden.
     void ColorPick(const Voxel& voxel);
 
     void PickerClicked(PalettePicker& picker) { SelectPicker(&picker); }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/shell_managwe.h"
 #include "engine/app/display.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -12,6 +13,8 @@
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/scroll_view.h"
+#include "graph/graph.h"
+#include "graph/voxel.h"
 #include "input/focus.h"
 #include "input/ground_clicker.h"
 #include "layout/scenes.h"
@@ -173,6 +176,42 @@ TEST_F(ScreenTest, ColoursAreChosenBySwatchKeyAndEyedropperButNeverAHiddenOne) {
     EXPECT_EQ(ui().paletteMenu->selectedPicker, &game().Pickers[0]->Get<PalettePicker>());
     EXPECT_EQ(Loudness(), 0);
     EXPECT_EQ(blockCount(), 12);
+}
+
+TEST_F(ScreenTest, TheEyedropperTakesNoColourThatIsStillForSale) {
+    constexpr int kForSale = 5;
+    SaveData town = TownOf(12), sample = TownOf(kSampleBlocks + 1);
+    for (SaveData* paint : {&town, &sample}) {
+        ASSERT_EQ(paint->corners[1].x, kCottage.x);
+        paint->voxels[2].t = kForSale;  // the cottage's upper block
+    }
+    std::ofstream(dataFolder() / "Town0.zelb") << TownToXml(town);
+    std::ofstream(dataFolder() / "Qmf1.Qmf") << TownToXml(sample);
+    PutSettings("Town0.zelb");
+    Play();
+    const auto pickCottage = [&] {
+        Holding("left alt", [&] { Click(ScreenPos(BlockCenter(kCottage, 1))); });
+    };
+    const PalettePicker& chosen = game().Pickers[2]->Get<PalettePicker>();
+    Press(&chosen);
+
+    Press(Sample(1).Preview_Btn);
+    ASSERT_TRUE(game().Preview);
+    pickCottage();
+    EXPECT_EQ(color(), 2);
+    EXPECT_EQ(ui().paletteMenu->selectedPicker, &chosen);
+    EXPECT_TRUE(chosen.selectedState.targetBool()) << "it stays marked";
+    Press("Back");
+    Click(ScreenPosToAdd(kSquare, 1));
+    Rest();
+    ASSERT_TRUE(graph().FindVoxel(kSquare, 1));
+    EXPECT_EQ(graph().FindVoxel(kSquare, 1)->type, VoxelType::Blue);
+
+    pickCottage();
+    EXPECT_EQ(color(), 2) << "nor in the player's own town";
+    game().UnlockColor(kForSale - GameManager::kFreeColors);
+    pickCottage();
+    EXPECT_EQ(color(), kForSale) << "once bought, it is taken";
 }
 
 TEST_F(ScreenTest, TheSideMenuPushesTheTownAsideAndNoClickGoesThroughTheControls) {
