@@ -80,13 +80,13 @@ SaveCard& SaveMenu::AddCard(const TownFolder::Town& town) {
     return card;
 }
 
-// The card that showed this file before still has its picture.
+// The card that showed this file before still has its picture. A card made here is not set up:
+// only the cards there at the screen's set-up move and sound when pressed, and the one such card is
+// the template, which is never shown. So every card shown keeps still and silent alike.
 SaveCard& SaveMenu::TakeCard(const std::string& name) {
     if (const Node* former = cardPool->Find(name)) return former->Get<SaveCard>();
     if (cardPool->childCount() > 0) return cardPool->lastChild().Get<SaveCard>();
-    SaveCard& card = Instantiate(*srcSaveCard, *cardPool);
-    card.Setup(*master);
-    return card;
+    return Instantiate(*srcSaveCard, *cardPool);
 }
 
 void SaveMenu::LateUpdate() {

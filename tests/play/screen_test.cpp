@@ -392,7 +392,21 @@ TEST_F(ScreenTest, TheBrowserListsEveryTownWithTheOpenOneFirstAndLoadsOnAClick) 
     RunSeconds(1);
     MoveMouse(MiddleOf(card));
     Rest();
-    EXPECT_GT(card.node().localScale().x, 1.01f);
+    const auto expectStill = [&card](const char* when) {
+        EXPECT_EQ(card.node().localScale().x, 1) << when;
+        EXPECT_EQ(card.node().localScale().z, 1) << when;
+    };
+    expectStill("hovered");
+    Loudness();
+    Input::Push(MouseButtonChanged{MouseButton::Right, true});
+    RunSeconds(0.2f);
+    expectStill("pressed");
+    Input::Push(MouseButtonChanged{MouseButton::Right, false});
+    Rest();
+    EXPECT_EQ(Loudness(), 0) << "a card is silent";
+    ASSERT_TRUE(browser().focusCardState.targetBool()) << "but its button works";
+    browser().CancelFocusClicked();
+    Rest();
     Press(&card);
     EXPECT_EQ(blockCount(), 39);
     EXPECT_FALSE(browser().node().activeSelf() || ui().dim->running());

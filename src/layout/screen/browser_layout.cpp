@@ -29,7 +29,7 @@ SaveCard& AddCardTemplate(Box parent, SaveMenu& menu) {
     card.standIn = ArtSprite("no_picture");
     root.Add<BaseButton>().onClick.Bind(card,
                                         [&menu](SaveCard& clicked) { menu.Clicked(clicked); });
-    // A card makes its own sounds, so its button is to make none.
+    // The cards shown are silent, and their button would otherwise sound as any other control.
     root.Add<ButtonAudio_Clip>().soundType = ButtonAudio::SoundType::all;
     return card;
 }
