@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -43,6 +44,11 @@ public:
 
     // Once a frame: shows every qube that has changed, if need be with a provisional module.
     void LaterUpdate();
+
+    // The rank of a qube waiting with this stamp to collapse, or to have its decors settled. The
+    // greatest goes first.
+    using Precedence = std::tuple<uint16_t, float, float, uint8_t, int, float>;
+    static Precedence GetPrecedence(const Qube& qube, uint16_t propagationIndex);
 
 private:
     static constexpr int kStampsPerGeneration = 4;

@@ -15,22 +15,6 @@ namespace {
 
 using Graphs::Qube;
 
-// The greatest goes first: the highest qube, then the one with the cheapest choice, the fullest,
-// the one with the fewest colours, and last a scatter over the plane.
-using Precedence = std::tuple<uint16_t, float, float, uint8_t, int, float>;
-
-Precedence GetPrecedence(const Qube& qube, uint16_t propagationIndex) {
-    const float3 position = qube.node().position();
-    // A qube without candidates has nothing to choose, so its place does not matter.
-    const float cost = qube.possibleModules.empty() ? 0 : qube.possibleModules.front().cost;
-    return {propagationIndex,
-            position.y,
-            -cost,
-            qube.voxelCount,
-            -ModuleMath::GetMaterialCount(qube.cornerValues),
-            std::sin(position.x + position.z)};
-}
-
 // Keeps the town from flickering while it is solved.
 const Candidate& MostLike(Modules::OrientedModule shown, const std::vector<Candidate>& candidates,
                           const Modules::ModuleLibrary& library) {
@@ -47,6 +31,21 @@ const Candidate& MostLike(Modules::OrientedModule shown, const std::vector<Candi
 }
 
 }  // namespace
+
+// The highest qube goes first, then the one with the cheapest choice, the fullest, the one with the
+// fewest colours, and last a scatter over the plane.
+WaveFunctionCollapse::Precedence WaveFunctionCollapse::GetPrecedence(const Qube& qube,
+                                                                     uint16_t propagationIndex) {
+    const float3 position = qube.node().position();
+    // A qube without candidates has nothing to choose, so its place does not matter.
+    const float cost = qube.possibleModules.empty() ? 0 : qube.possibleModules.front().cost;
+    return {propagationIndex,
+            position.y,
+            -cost,
+            qube.voxelCount,
+            -ModuleMath::GetMaterialCount(qube.cornerValues),
+            std::sin(position.x + position.z)};
+}
 
 void WaveFunctionCollapse::MaybeSort(std::vector<Propagation>& queue) {
     if (queue.empty() || !std::exchange(collapseNeedsSorting, false)) return;
