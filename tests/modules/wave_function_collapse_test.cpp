@@ -20,6 +20,8 @@ using State = WorldMaster::State;
 struct Solver : testing::Test, TestWorld {
     Solver() : TestWorld(AbstractLibrary::Build) {}
 
+    WaveFunctionCollapse& solver() { return *world().waveFunctionCollapse; }
+
     const int2 center = VertexNear({0, 0});
     // The corners of a quad at the centre, in order from it.
     const std::array<int2, 4> quad = QuadsAround(center).front();
@@ -312,6 +314,142 @@ TEST_F(Solver, ShowsAnEditedTownJustAsItLoads) {
     const auto edited = ShownPieces();
     Load(Town());
     EXPECT_EQ(ShownPieces(), edited);
+}
+
+// A qube waiting to collapse, alike in all but what a case changes.
+struct Waiting {
+    uint16_t stamp = 5;
+    float3 position{0.5f, 1, 1};
+    std::vector<float> costs{1.25f, 3};
+    uint8_t voxelCount = 0x0F;
+    ByteQube cornerValues{15, 15, 15, 15, 3, 3, 18, 18};
+};
+
+TEST(CollapseOrder, GoesByStampHeightCostBlocksColorsAndScatterInTurn) {
+    const ByteQube twoColors{15, 15, 15, 15, 3, 4, 18, 18};
+    // sin(1.5) is near 1 and sin(3) near 0, though 3 is the larger sum.
+    const float3 scattered{1.5f, 1, 1.5f};
+    const struct {
+        const char* decides;
+        Waiting first, second;
+    } cases[] = {
+        {"stamp", {.stamp = 9}, {.stamp = 5}},
+        {"height", {.position = {0.5f, 2, 1}}, {.position = {0.5f, 1, 1}}},
+        // The first candidate's, though the list may be out of order.
+        {"cost", {.costs = {1.25f, 3}}, {.costs = {2.5f, 0.5f}}},
+        // A mask of corners, read as an unsigned number.
+        {"blocks", {.voxelCount = 0xF0}, {.voxelCount = 0x0F}},
+        {"colors", {.cornerValues = {15, 15, 15, 15, 3, 3, 18, 18}}, {.cornerValues = twoColors}},
+        {"scatter", {.position = {0.5f, 1, 1}}, {.position = scattered}},
+
+        {"stamp over height", {.stamp = 9}, {.stamp = 5, .position = {0.5f, 2, 1}}},
+        {"height over cost", {.position = {0.5f, 2, 1}, .costs = {2.5f}}, {.costs = {1.25f}}},
+        {"cost over blocks", {.costs = {1.25f}}, {.costs = {2.5f}, .voxelCount = 0xF0}},
+        {"blocks over colors", {.voxelCount = 0xF0, .cornerValues = twoColors}, {}},
+        {"colors over scatter", {.position = scattered}, {.cornerValues = twoColors}},
+    };
+    for (const auto& [decides, first, second] : cases) {
+        const auto rank = [](const Waiting& waiting) {
+            Node node;
+            node.SetPosition(waiting.position);
+            Qube& qube = node.Add<Qube>();
+            for (const float cost : waiting.costs) qube.possibleModules.push_back({.cost = cost});
+            qube.voxelCount = waiting.voxelCount;
+            qube.cornerValues = waiting.cornerValues;
+            return WaveFunctionCollapse::GetPrecedence(qube, waiting.stamp);
+        };
+        EXPECT_GT(rank(first), rank(second)) << decides;
+    }
+}
+
+TEST_F(Solver, CollapsesTheHigherQubesFirst) {
+    AddColumn(center, 2);
+    RunTo(State::WaveFunctionCollapse);
+    // All wait with one stamp, so their height comes first.
+    std::vector<float> heights;
+    std::set<const Qube*> collapsed;
+    while (world().state == State::WaveFunctionCollapse) {
+        world().Iterate();
+        for (const Qube* qube : Qubes()) {
+            if (qube->lastPropagation % 4 == 2 && collapsed.insert(qube).second) {
+                heights.push_back(qube->node().position().y);
+            }
+        }
+    }
+    EXPECT_GT(std::set(heights.begin(), heights.end()).size(), 2u);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater()));
+}
+
+// Until it is decided, a refilled qube shows the candidate most like the module it shows: the one
+// of least index distance less 100 for each side that it shows alike.
+TEST_F(Solver, ShowsTheCandidateMostLikeTheShownModuleWhileACellIsUndecided) {
+    AddRow(3);
+    SettleSoundly();
+    const Modules::ModuleLibrary& library = *world().moduleLibrary;
+
+    // Candidates alike on the first `alike` sides of what is shown, and different on the rest.
+    struct Like {
+        int moduleOffset;
+        int alike;
+        bool turned = false;
+    };
+    const struct {
+        const char* what;
+        std::vector<Like> candidates;
+        int shown;
+    } cases[] = {
+        {"the same module turned is a candidate like any other", {{0, 0, true}, {3, 1}}, 1},
+        {"the same module turned scores by its sides", {{1, 6}, {0, 5, true}}, 0},
+        {"six sides alike outweigh a nearer index", {{1, 5}, {50, 6}}, 1},
+        {"of two that score alike the earlier", {{2, 3}, {-2, 3}}, 0},
+        {"the shown module itself", {{1, 6}, {0, 0}}, 1},
+    };
+
+    std::vector<Qube*> cells;
+    for (const Graphs::Square& square : graph().allSquares()) {
+        for (int level = 0; Qube* each = square.QubeAt(level); ++level) {
+            const auto shown = each->shownModule;
+            if (shown != Modules::OrientedModule::empty && shown.moduleIndex > 2 &&
+                shown.moduleIndex + 50 < std::ssize(library.modules) && !each->fullyCovered()) {
+                cells.push_back(each);
+            }
+        }
+    }
+    ASSERT_GE(cells.size(), std::size(cases));
+    cells.resize(std::size(cases));
+
+    solver().IteratePropagationCount();
+    for (Qube* cell : cells) solver().QubeUpdated(*cell);
+    for (size_t step = 0; step <= cells.size(); ++step) solver().Iterate();
+
+    std::vector<Modules::OrientedModule> expected;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        Qube& cell = *cells[i];
+        ASSERT_EQ(cell.lastPropagation % 4, 1);
+        ASSERT_TRUE(cell.awaitingRebuilding);
+        const Modules::OrientedModule shown = cell.shownModule;
+        const SideProfile& shownSides =
+            library.GetSides(library.modules[shown.moduleIndex], shown.orientation());
+        cell.possibleModules.clear();
+        for (const Like& like : cases[i].candidates) {
+            SideProfile sides = shownSides;
+            for (int side = like.alike; side < Qube::kSideCount; ++side) {
+                const uint16_t other = shownSides.Get0(side) + 1;
+                sides.Set(side, other, other);
+            }
+            const int orientation = (shown.orientation() + like.turned) % 8;
+            cell.possibleModules.push_back(
+                {sides,
+                 Modules::OrientedModule::Of(shown.moduleIndex + like.moduleOffset, orientation)});
+        }
+        expected.push_back(cell.possibleModules[cases[i].shown].orientedModule);
+    }
+    solver().LaterUpdate();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->shownModule, expected[i]) << cases[i].what;
+        EXPECT_EQ(cells[i]->node().child(0).Get<Graphs::ModuleContainer>().orientedModule,
+                  expected[i]);
+    }
 }
 
 }  // namespace
