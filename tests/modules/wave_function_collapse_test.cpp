@@ -6,6 +6,7 @@
 #include "graph/graph.h"
 #include "grid/grid_generator.h"
 #include "modules/abstract_library.h"
+#include "modules/candidates.h"
 #include "modules/module_container.h"
 #include "support/solved_town.h"
 #include "support/test_world.h"
@@ -18,7 +19,8 @@ using Graphs::Qube;
 using State = WorldMaster::State;
 
 struct Solver : testing::Test, TestWorld {
-    Solver() : TestWorld(AbstractLibrary::Build) {}
+    explicit Solver(const LibraryBuilder& buildLibrary = AbstractLibrary::Build)
+        : TestWorld(buildLibrary) {}
 
     WaveFunctionCollapse& solver() { return *world().waveFunctionCollapse; }
 
@@ -113,6 +115,36 @@ struct Solver : testing::Test, TestWorld {
     void BroadenRoof() {
         AddColumn(quad[2], 1);
         AddColumn(quad[3], 1);
+    }
+
+    Qube& QubeOf(const std::array<int2, 4>& corners, int level) {
+        for (const Graphs::Square& square : graph().allSquares()) {
+            if (std::ranges::all_of(square.c, [&](const Graphs::Corner* corner) {
+                    return std::ranges::find(corners, corner->hexPos) != corners.end();
+                })) {
+                return *square.QubeAt(level);
+            }
+        }
+        ADD_FAILURE() << "no such square";
+        return *Qubes().front()->square().QubeAt(0);
+    }
+
+    // The side on which `neighbor` lies.
+    static int SideTowards(const Qube& qube, const Qube& neighbor) {
+        const auto relations = Graphs::Graph::GetQubeRelation6(qube, kAllSides);
+        return std::ranges::find(relations, &neighbor, &Qube::Relation::qube) - relations.begin();
+    }
+
+    // The cells on either side of the wall between the row's first two columns.
+    std::array<Qube*, 2> WallCells(const std::vector<int2>& row, int level) {
+        std::vector<Qube*> cells;
+        for (const auto& corners : QuadsAround(row[1])) {
+            if (std::ranges::find(corners, row[0]) != corners.end()) {
+                cells.push_back(&QubeOf(corners, level));
+            }
+        }
+        EXPECT_EQ(cells.size(), 2u);
+        return {cells.front(), cells.back()};
     }
 };
 
@@ -449,6 +481,114 @@ TEST_F(Solver, ShowsTheCandidateMostLikeTheShownModuleWhileACellIsUndecided) {
         EXPECT_EQ(cells[i]->shownModule, expected[i]) << cases[i].what;
         EXPECT_EQ(cells[i]->node().child(0).Get<Graphs::ModuleContainer>().orientedModule,
                   expected[i]);
+    }
+}
+
+// A qube whose candidates varied across a side still spreads across it when refilled, even when
+// they no longer vary there: the neighbour there was pruned against what it showed before.
+TEST_F(Solver, SpreadsAChangeAcrossTheSidesOnWhichTheCandidatesVariedBefore) {
+    const std::vector<int2> row = AddRow(3);
+    SettleSoundly();
+    auto [cell, across] = WallCells(row, 1);
+    const int wall = SideTowards(*cell, *across);
+    ASSERT_LT(wall, Qube::kSideCount);
+    ASSERT_FALSE(across->fullyCovered());
+    const uint16_t wallSide = cell->possibleModules.front().sides.Get0(wall);
+
+    for (const bool variedThere : {false, true}) {
+        solver().IteratePropagationCount();
+        cell->sideVariationMask = variedThere ? 1 << wall : 0;
+        solver().QubeUpdated(*cell);
+        solver().Iterate();
+        solver().Iterate();
+        // The refilled list does not vary at the wall, nor has its first candidate changed there.
+        ASSERT_FALSE(HasSide(cell->sideVariationMask, wall));
+        ASSERT_EQ(cell->possibleModules.front().sides.Get0(wall), wallSide);
+        solver().Iterate();
+        EXPECT_EQ(across->lastPropagation == cell->lastPropagation, variedThere);
+
+        while (solver().Iterate() || solver().IterateDecor()) {
+        }
+        solver().ResetPropagationCounter();
+        solver().LaterUpdate();
+    }
+}
+
+TEST_F(Solver, QueuesTheEdgeNeighborsOfARemovedGroundLevelQubeWhateverItsMask) {
+    AddColumn(quad[0], 1);
+    AddColumn(quad[2], 1);
+    SettleSoundly();
+    Qube& ground = QubeOf(quad, 0);
+    Qube& above = QubeOf(quad, 1);
+    const auto stamped = [&](const Qube& qube) {
+        std::vector<const Qube*> neighbors;
+        for (const auto& [neighbor, facing] : Graphs::Graph::GetQubeRelation6(qube, kAllSides)) {
+            if (neighbor && neighbor->lastPropagation != 0) neighbors.push_back(neighbor);
+        }
+        return neighbors;
+    };
+
+    // As the graph tells it just before it pools a qube. Above ground level only the mask counts.
+    solver().IteratePropagationCount();
+    solver().QubeRemoved(above, 0);
+    EXPECT_THAT(stamped(above), testing::IsEmpty());
+
+    std::vector<const Qube*> edgeNeighbors;
+    for (int side = 0; side < 4; ++side) {
+        const Qube* neighbor = Graphs::Graph::GetQubeRelation(ground, side).qube;
+        ASSERT_TRUE(neighbor && !neighbor->fullyCovered());
+        edgeNeighbors.push_back(neighbor);
+    }
+    // On the lowest level the edge neighbours come to face the open sea, whatever the mask.
+    solver().QubeRemoved(ground, 0);
+    EXPECT_THAT(stamped(ground), testing::UnorderedElementsAreArray(edgeNeighbors));
+
+    // Each is refilled in a step of its own, once the pass has started.
+    for (int step = 0; step < 5; ++step) solver().Iterate();
+    for (const Qube* neighbor : edgeNeighbors) EXPECT_EQ(neighbor->lastPropagation % 4, 1);
+}
+
+// Cheaper twins of each module that are open, or show a connector, where it is solid.
+Modules::ModuleLibrary WithTwinsUnsolid(const WorldMaterials& materials) {
+    Modules::ModuleLibrary library = AbstractLibrary::Build(materials);
+    for (Modules::CornerLookup& lookup : library.cornerLookups) {
+        const Modules::OrientedModule plain = lookup.orientedModules.front();
+        const SideProfile plainSides =
+            library.GetSides(library.modules[plain.moduleIndex], plain.orientation());
+        for (const auto& [id, cost] : {std::pair{SideProfile::kOpen, -10}, {uint16_t{100}, -5}}) {
+            SideProfile sides = plainSides;
+            for (int side = 0; side < 4; ++side) {
+                if (sides.Get0(side) == SideProfile::kSolid) sides.Set(side, id, id);
+            }
+            if (sides == plainSides) continue;
+            Module twin = library.modules[plain.moduleIndex];
+            twin.cost = static_cast<int16_t>(cost);
+            twin.profileIndexes[plain.orientation()] =
+                static_cast<uint16_t>(library.sideLookups.size());
+            library.sideLookups.push_back(sides);
+            lookup.orientedModules.push_back(
+                Modules::OrientedModule::Of(library.modules.size(), plain.orientation()));
+            library.modules.push_back(std::move(twin));
+        }
+    }
+    return library;
+}
+
+struct SolverWithTwins : Solver {
+    SolverWithTwins() : Solver(WithTwinsUnsolid) {}
+};
+
+TEST_F(SolverWithTwins, ShowsOnlyASolidSideToAFullyCoveredNeighbor) {
+    for (const int2& hexPos : quad) AddColumn(hexPos, 0);
+    Settle();
+    const Qube& covered = QubeOf(quad, 0);
+    ASSERT_TRUE(covered.fullyCovered());
+    // Each neighbour is offered the cheaper twins, which would win wherever they were let in.
+    for (int side = 0; side < 4; ++side) {
+        const auto [neighbor, facing] = Graphs::Graph::GetQubeRelation(covered, side);
+        ASSERT_TRUE(neighbor);
+        ASSERT_EQ(neighbor->possibleModules.size(), 1u);
+        EXPECT_EQ(neighbor->possibleModules.front().sides.Get0(facing), SideProfile::kSolid);
     }
 }
 
