@@ -146,6 +146,16 @@ struct Solver : testing::Test, TestWorld {
         EXPECT_EQ(cells.size(), 2u);
         return {cells.front(), cells.back()};
     }
+
+    int CountDecors(const Qube& qube, Feature feature) {
+        return std::ranges::count_if(
+            qube.possibleModules | std::views::drop(1), [&](const auto& piece) {
+                for (int side = 0; side < Qube::kSideCount; ++side) {
+                    if (AbstractLibrary::FeatureOf(piece.sides.Get0(side)) == feature) return true;
+                }
+                return false;
+            });
+    }
 };
 
 TEST_F(Solver, TakesTheCheaperModuleOnlyWhereAllNeighborsCanAgree) {
@@ -546,6 +556,31 @@ TEST_F(Solver, QueuesTheEdgeNeighborsOfARemovedGroundLevelQubeWhateverItsMask) {
     // Each is refilled in a step of its own, once the pass has started.
     for (int step = 0; step < 5; ++step) solver().Iterate();
     for (const Qube* neighbor : edgeNeighbors) EXPECT_EQ(neighbor->lastPropagation % 4, 1);
+}
+
+// A cell that the decors spread to is filled with the stamp it had, so that its settled neighbours
+// count as well: it takes no garland towards the end of the wall, not even for a while.
+TEST_F(Solver, FitsTheDecorsOfACellThatDecorsSpreadToWithItsSettledNeighbors) {
+    const std::vector<int2> row = AddRow(3);
+    SettleSoundly();
+    // Both ends of the wall are cells without garlands, so that each cell of it has one.
+    const std::array<Qube*, 2> far = WallCells({row[2], row[1]}, 1);
+    for (const Qube* cell : far) ASSERT_EQ(CountDecors(*cell, Feature::Garland), 1);
+
+    // Only the cells at the first column change, and pass their garlands on.
+    Remove(row[0], 1);
+    Add(row[0], 1, VoxelType::Blue);
+    RunTo(State::WaveFunctionCollapseDecor);
+    for (const Qube* cell : far) ASSERT_EQ(cell->lastPropagation, 0);
+    while (world().state == State::WaveFunctionCollapseDecor) {
+        world().Iterate();
+        for (const Qube* cell : far) {
+            if (cell->lastPropagation != 0) {
+                EXPECT_EQ(CountDecors(*cell, Feature::Garland), 1);
+            }
+        }
+    }
+    SettleSoundly();
 }
 
 // Cheaper twins of each module that are open, or show a connector, where it is solid.
