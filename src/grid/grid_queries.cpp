@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfloat>
 
 #include "core/bitwise.h"
 #include "core/extra_math.h"
@@ -22,6 +23,14 @@ constexpr int kPatchReach = 100;  // in hex units, from a patch's centre
 constexpr float kScanAhead = 4.5f, kScanBehind = 6;
 constexpr float kSquaredQuadReach = 9;  // from its first corner
 
+// Two quads meet along an edge only up to rounding, and along the border of two bits each has its
+// own copy of the corners, which agree to a few units in the last place. A point that falls into
+// such a sliver belongs to a quad this near, in plane units.
+float EdgeSlack(float2 point) {
+    const float2 size = glm::abs(point);
+    return 16 * FLT_EPSILON * (std::max(size.x, size.y) + 1);
+}
+
 // No town lies this far out, and not much further a hex position overflows.
 constexpr float kPlaneLimit = 1e6f;
 
@@ -43,11 +52,11 @@ int EstimatePlace(const HexPatch& patch, float cost) {
 }
 
 // Looks outward from `start`, in turn up and down the patch's quads.
-Quad ScanForQuad(const HexPatch& patch, const GridBit& bit, int start, float2 point) {
+Quad ScanForQuad(const HexPatch& patch, const GridBit& bit, int start, float2 point, float slack) {
     const auto firstCorner = [&](int index) { return bit.verts[patch.quads[4 * index]]; };
     const auto holds = [&](int index) {
         return LengthSquared(firstCorner(index) - point) <= kSquaredQuadReach &&
-               Quads::Encloses(MakeQuad(patch, bit, index).cornerPlanePositions(), point);
+               Quads::Encloses(MakeQuad(patch, bit, index).cornerPlanePositions(), point, slack);
     };
     bool ahead = true, behind = true;
     for (int up = start, down = start - 1; ahead || behind; ++up, --down) {
@@ -133,12 +142,16 @@ Quad GridGenerator::GetQuad(float2 planePos) const {
     // A quad's lowest corner lies about half a unit below its middle.
     const float cost = GetVertCost(HexMath::GetHex2(hexPos)) - 0.5f;
 
-    for (const int2& centre : PatchesNearestFirst(hexPos)) {
-        const GridBit* bit = FindReadyBit(centre);
-        if (!bit || !ExtraMath::Contains(reach, HexMath::GetHex3(centre))) continue;
-        const HexPatch& patch = PatchAt(centre);
-        Quad quad = ScanForQuad(patch, *bit, EstimatePlace(patch, cost), planePos);
-        if (quad.IsValid()) return quad;
+    // Only a point that no quad holds exactly is given the slack, so that every other point keeps
+    // the quad it has always found.
+    for (const float slack : {0.0f, EdgeSlack(planePos)}) {
+        for (const int2& centre : PatchesNearestFirst(hexPos)) {
+            const GridBit* bit = FindReadyBit(centre);
+            if (!bit || !ExtraMath::Contains(reach, HexMath::GetHex3(centre))) continue;
+            const HexPatch& patch = PatchAt(centre);
+            Quad quad = ScanForQuad(patch, *bit, EstimatePlace(patch, cost), planePos, slack);
+            if (quad.IsValid()) return quad;
+        }
     }
     return {};
 }

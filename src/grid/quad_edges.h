@@ -13,10 +13,11 @@ inline float InsideEdge(const std::array<float2, 4>& corners, int corner, float2
     return glm::dot(point - from, Qz::Utils::ExtraMath::Rotate2D90(to - from));
 }
 
-// A point on an edge counts as inside.
-inline bool Encloses(const std::array<float2, 4>& corners, float2 point) {
+// A point on an edge counts as inside, and so does one up to `slack` outside it.
+inline bool Encloses(const std::array<float2, 4>& corners, float2 point, float slack = 0) {
     for (int corner = 0; corner < 4; ++corner) {
-        if (InsideEdge(corners, corner, point) < 0) return false;
+        const float allowed = slack * glm::distance(corners[corner], corners[(corner + 1) % 4]);
+        if (InsideEdge(corners, corner, point) < -allowed) return false;
     }
     return true;
 }

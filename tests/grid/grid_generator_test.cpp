@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <map>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,55 @@ TEST_F(GridTest, NeighbouringBitsMeetAlsoFarFromTheOrigin) {
                 GridGenerator::HexToPlane(centre) + float2(offset(random), offset(random));
             ASSERT_TRUE(grid.GetQuad(point).IsValid()) << point.x << ", " << point.y;
         }
+    }
+}
+
+// Two quads meet along each edge, which rounding may leave slightly apart or slightly over each
+// other, and along the borders of bits the two copies of a vertex need not agree to the last bit.
+// A tap on the edge must still find one of the two.
+TEST_F(GridTest, APointOnAnEdgeFindsOneOfTheTwoQuadsThatShareIt) {
+    for (const int2& centre : {int2(0, 0), int2(12312, 0)}) {
+        Generate(centre);
+        struct Side {
+            int2 bitPos;
+            int2 from, to;
+            float2 start, end;
+        };
+        std::map<std::array<int, 4>, std::vector<Side>> edges;
+        for (const GridBit* bit : grid.bits) {
+            if (!grid.FindReadyBit(bit->hexPos)) continue;
+            const HexPatch& patch = *grid.patchDict.at(bit->hexPos);
+            for (int index = 0; index < patch.quadCount(); ++index) {
+                const Quads::Quad quad = MakeQuad(patch, *bit, index);
+                for (int corner = 0; corner < 4; ++corner) {
+                    const int2 from = quad.GetVert(corner), to = quad.GetVert((corner + 1) % 4);
+                    std::array key{from.x, from.y, to.x, to.y};
+                    if (std::pair{to.x, to.y} < std::pair{from.x, from.y})
+                        key = {to.x, to.y, from.x, from.y};
+                    edges[key].push_back({bit->hexPos, from, to, quad.GetPlanePos(corner),
+                                          quad.GetPlanePos((corner + 1) % 4)});
+                }
+            }
+        }
+        int tested[2] = {}, missed[2] = {};
+        for (const auto& [key, sides] : edges) {
+            if (sides.size() < 2) continue;  // the rim of the generated region
+            ASSERT_EQ(sides.size(), 2u);
+            const bool border = sides[0].bitPos != sides[1].bitPos;
+            for (const Side& side : sides) {
+                for (const float along : {0.5f, 0.01f, 0.1f, 0.25f, 1 / 3.0f, 0.75f, 0.9f, 0.99f}) {
+                    const float2 point = Lerp(side.start, side.end, along);
+                    const Quads::Quad quad = grid.GetQuad(point);
+                    ++tested[border];
+                    if (quad.ContainsVert(side.from) && quad.ContainsVert(side.to)) continue;
+                    ++missed[border];
+                }
+            }
+        }
+        EXPECT_GT(tested[0], 10'000);
+        EXPECT_GT(tested[1], 1'000);
+        EXPECT_EQ(missed[0], 0) << "of " << tested[0] << " on inner edges round " << centre.x;
+        EXPECT_EQ(missed[1], 0) << "of " << tested[1] << " on borders round " << centre.x;
     }
 }
 
