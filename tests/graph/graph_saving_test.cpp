@@ -116,6 +116,27 @@ TEST_F(GraphSaving, ABlockListedTwiceLoadsAlikeOverAnyTown) {
     }
 }
 
+// Rounding the position of a corner that is no grid vertex to the patches round it may name one
+// two patches away, beyond every grid the town wants. Waiting for that grid would stall the load
+// for good.
+TEST_F(GraphSaving, ACornerWhosePatchesRoundFarAwayStillLoads) {
+    const int2 corner(-1981, -1979);
+    const int3 cube = Qz::Hex::HexMath::GetHex3(corner);
+    const int3 apart = glm::abs(GridGenerator::HexToPatchHexes(cube).patchPositions[1] - cube);
+    ASSERT_EQ(std::max({apart.x, apart.y, apart.z}), 216);
+
+    world().Load({.corners = {{corner.x, corner.y, 1}}, .voxels = {{0, 1}}});
+    const auto rests = [&] {
+        return world().state == WorldMaster::State::Done && world().notLoading();
+    };
+    EXPECT_TRUE(RunUntil(rests, 2'000));
+    // No vertex, and so no place for a block.
+    const Quads::Vert vert = world().grid->GetVertOrIterate(corner);
+    EXPECT_TRUE(vert.validPosition());
+    EXPECT_FALSE(vert.full());
+    EXPECT_EQ(blockCount(), 0);
+}
+
 // A corner that waited for grid which nobody had planned would stall the pipeline for good.
 TEST_F(GraphSaving, ScatteredPositionsNeverStallALoad) {
     CapturedLog log;
