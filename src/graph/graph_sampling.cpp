@@ -10,8 +10,10 @@ using namespace Qz::Utils;
 
 namespace {
 
-// No square reaches further than this from the town's bounds, in cube units. The bounds hold hex
-// positions, and relaxation moves a vertex up to 20 units from its own.
+// No square reaches further than this from the town's bounds, in cube units. The bounds hold the
+// hex positions of the corners with blocks; a square reaches a quad further, and relaxation moves
+// each vertex about 20 units from its own. Over 400 patches, a point inside a square lay at most
+// 34.2 units out, and a narrower margin would hide the edge of the town from the birds.
 constexpr int kSquareMargin = 48;
 // Nor from its own position. The tips of the longest quads lie 1.5 away.
 constexpr float kSquareReach = 1.6f;

@@ -8,6 +8,7 @@ namespace {
 using namespace Vellmark;
 using namespace Vellmark::Graphs;
 using Qz::Utils::ExtraMath::GetXYZfromXZ;
+using Qz::Utils::ExtraMath::GetXZ;
 
 MATCHER_P2(IsSample, normal, coverage, "") {
     *result_listener << "normal " << arg.normal.x << ", " << arg.normal.y << ", " << arg.normal.z
@@ -38,6 +39,28 @@ TEST_F(GraphSampling, EveryQubeIsFoundOutToItsTips) {
         }
     }
     EXPECT_GT(longest * longest, 2.1f);
+}
+
+// A lone block's bounds are one point, and its squares reach furthest beyond them. Round these two
+// their far corners stand 31 and 34 cube units out, the most found over 400 patches.
+TEST_F(GraphSampling, TheSquaresOfALoneBlockAreFoundOutToTheirFarCorners) {
+    for (const int2& block : {int2(0, -72), int2(24696, 130680)}) {
+        GoTo(block);
+        Add(block, 0);
+        Settle();
+        const float3 cube(Qz::Hex::HexMath::GetHex3(block));
+        float reach = 0;
+        for (const Square& square : graph().allSquares()) {
+            const float2 middle = GetXZ(square.node().position());
+            for (const float2& corner : square.cornerPlanePositions()) {
+                const float3 out = glm::abs(GridGenerator::PlaneToHex(corner) - cube);
+                reach = std::max({reach, out.x, out.y, out.z});
+                const float3 tip = GetXYZfromXZ(Lerp(corner, middle, 0.01f), 0);
+                ASSERT_EQ(graph().GetQubeWithContext(tip).qube, &square.qubes()[0]);
+            }
+        }
+        EXPECT_GT(reach, 31);
+    }
 }
 
 TEST_F(GraphSampling, WhereThereIsNoQubeOnlyTheSeaIsSolid) {
