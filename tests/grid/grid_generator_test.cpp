@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <map>
 #include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,69 @@ protected:
     Node scene;  // dormant: the generator needs no frames
     GridGenerator& grid = NewGrid();
 };
+
+int CubeDistance(int3 a, int3 b) {
+    const int3 apart = glm::abs(a - b);
+    return std::max({apart.x, apart.y, apart.z});
+}
+
+bool IsPatchCentre(int2 hexPos) {
+    // On the lattice a * (72, 72) + b * (72, -144).
+    return (2 * hexPos.x + hexPos.y) % 216 == 0 && (hexPos.x - hexPos.y) % 216 == 0;
+}
+
+TEST(GridPositionsTest, PatchesAndClustersAreFoundRoundAnyPosition) {
+    EXPECT_EQ(GridGenerator::GetPatchOffset({72, -72}), int2(72, 0));
+    EXPECT_EQ(GridGenerator::GetClusterPatches({72, -72}),
+              (std::array<int2, 3>{int2(144, -72), int2(72, -144), int2(0, 0)}));
+    const float2 corner = GridGenerator::HexToPlane(int3(72, -72, 0));
+    EXPECT_FLOAT_EQ(corner.x, 7.5856237f);
+    EXPECT_FLOAT_EQ(corner.y, -4.3795614f);
+
+    EXPECT_EQ(GridGenerator::GetClosestClusterPos(int3(0)), int3(0));
+    for (int x = -300; x <= 300; x += 7) {
+        for (int y = -300; y <= 300; y += 5) {
+            const int3 hexPos = HexMath::GetHex3(int2(x, y));
+            const int3 cluster = GridGenerator::GetClosestClusterPos(hexPos);
+            bool holds = false;
+            for (const int2& patch : GridGenerator::GetClusterPatches(HexMath::GetHex2(cluster))) {
+                ASSERT_TRUE(IsPatchCentre(patch)) << x << ", " << y;
+                ASSERT_EQ(CubeDistance(HexMath::GetHex3(patch), cluster), 72) << x << ", " << y;
+                holds = holds || CubeDistance(HexMath::GetHex3(patch), hexPos) <= 72;
+            }
+            EXPECT_TRUE(holds) << x << ", " << y;
+        }
+    }
+}
+
+// The vertex query reads a shared vertex from each patch that holds it, and from no other.
+TEST_F(GridTest, TheSlotsOfAVertexNameEveryPatchThatHoldsIt) {
+    Generate({0, 0});
+    const HexPatch& middle = *grid.patchDict.at({0, 0});
+    std::vector<int3> around;
+    for (const auto& patch : grid.patches) around.push_back(HexMath::GetHex3(patch->hexPos));
+    ASSERT_GE(around.size(), 7u);
+    std::map<int, int> slotCounts;
+    for (const int2& vertex : middle.verts) {
+        const int3 hexPos = HexMath::GetHex3(vertex);
+        std::set<std::array<int, 3>> expected, named;
+        for (const int3& centre : around) {
+            if (CubeDistance(centre, hexPos) <= 72) expected.insert({centre.x, centre.y, centre.z});
+        }
+        const GridGenerator::PatchSlots slots = GridGenerator::HexToPatchHexes(hexPos);
+        for (int slot = 0; slot < 3; ++slot) {
+            const int3 centre = slots.patchPositions[slot];
+            if (slots.mask >> slot & 1) named.insert({centre.x, centre.y, centre.z});
+        }
+        EXPECT_EQ(named, expected) << vertex.x << ", " << vertex.y;
+        EXPECT_EQ(std::popcount(slots.mask), std::ssize(expected)) << vertex.x << ", " << vertex.y;
+        ++slotCounts[std::popcount(slots.mask)];
+    }
+    // The centre, the inside of the sides and the corners.
+    EXPECT_EQ(slotCounts[3], 6);
+    EXPECT_GT(slotCounts[2], 6);
+    EXPECT_EQ(GridGenerator::HexToPatchHexes(int3(0)).mask, 1);
+}
 
 // Saved towns depend on these figures, which were worked out apart from this code.
 TEST_F(GridTest, PatchesMatchTheReferenceBitForBit) {
