@@ -16,8 +16,10 @@ inline float InsideEdge(const std::array<float2, 4>& corners, int corner, float2
 // A point on an edge counts as inside, and so does one up to `slack` outside it.
 inline bool Encloses(const std::array<float2, 4>& corners, float2 point, float slack = 0) {
     for (int corner = 0; corner < 4; ++corner) {
-        const float allowed = slack * glm::distance(corners[corner], corners[(corner + 1) % 4]);
-        if (InsideEdge(corners, corner, point) < -allowed) return false;
+        const float inside = InsideEdge(corners, corner, point);
+        if (inside >= 0) continue;
+        if (inside < -slack * glm::distance(corners[corner], corners[(corner + 1) % 4]))
+            return false;
     }
     return true;
 }
