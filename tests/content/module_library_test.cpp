@@ -8,8 +8,10 @@
 #include "content/materials.h"
 #include "content/modules/library.h"
 #include "content/surfaces.h"
+#include "engine/storage/files.h"
+#include "graph/graph.h"
 #include "modules/module_math.h"
-#include "support/test_engine.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -19,6 +21,23 @@ using Modules::CornerLookup;
 using Modules::OrientedModule;
 
 constexpr int kSideCount = SideProfile::kSideCount;
+
+bool HasSide(uint8_t sides, int side) {
+    return sides >> side & 1;
+}
+
+// The sides that every module listed for the key shows as solid.
+uint8_t SolidForAll(const Modules::ModuleLibrary& library, const CornerLookup& lookup) {
+    uint8_t solid = (1 << kSideCount) - 1;
+    for (const OrientedModule entry : lookup.orientedModules) {
+        const SideProfile& sides =
+            library.GetSides(library.modules.at(entry.moduleIndex), entry.orientation());
+        for (int side = 0; side < kSideCount; ++side) {
+            if (sides.Get0(side) != SideProfile::kSolid) solid &= ~(1 << side);
+        }
+    }
+    return solid;
+}
 
 std::array<int, 4> CornersOfSide(int side) {
     if (side == SideProfile::kBottom) return {0, 1, 2, 3};
@@ -239,6 +258,47 @@ TEST_F(WholeLibrary, MeshesMeetAlongEverySeam) {
         }
     }
     EXPECT_EQ(shown, required) << "every connector has a partner";
+}
+
+// The solver spreads no change across a side that all modules of a key show as solid. That is
+// sound only while they all require solid there too, for a neighbour's candidates are tested
+// against what the cell's candidates require, not against what they show.
+TEST_F(WholeLibrary, WhereAllModulesOfAKeyShowASolidSideTheyAllRequireOne) {
+    int solidSidesWithAChoice = 0;
+    for (const CornerLookup& lookup : library.cornerLookups) {
+        const std::string key = fmt::format("key ({})", fmt::join(lookup.values, " "));
+        const uint8_t solid = SolidForAll(library, lookup);
+
+        std::set<uint16_t> profiles;
+        for (const OrientedModule entry : lookup.orientedModules) {
+            profiles.insert(library.modules[entry.moduleIndex].profileIndexes[entry.orientation()]);
+            for (int side = 0; side < kSideCount; ++side) {
+                if (!HasSide(solid, side)) continue;
+                ASSERT_EQ(SidesOf(entry).Get1(side), SideProfile::kSolid)
+                    << key << ", module " << entry.moduleIndex << ", side " << side;
+            }
+        }
+        if (profiles.size() > 1) solidSidesWithAChoice += std::popcount(solid & 0x0Fu);
+    }
+    EXPECT_GT(solidSidesWithAChoice, 0) << "upright sides where the modules differ elsewhere";
+}
+
+TEST(SolverOnTheWholeLibrary, SpreadsNothingAcrossASideThatIsAlwaysSolid) {
+    TestWorld test;
+    test.Load(ReadTownFile(Files::ProgramAssetFolder() / "Town/Qmf0.zelb").value());
+    const Modules::ModuleLibrary& library = *test.world().moduleLibrary;
+    int solidSides = 0;
+    for (const Graphs::Square& square : test.graph().allSquares()) {
+        for (const Graphs::Qube& qube : square.qubes()) {
+            if (qube.empty()) continue;
+            const uint8_t solid =
+                SolidForAll(library, library.cornerLookups[qube.possibleModuleListIndex]);
+            ASSERT_EQ(qube.sideVariationMask & solid, 0)
+                << "qube " << qube.index << " of square " << square.index;
+            solidSides += std::popcount(solid);
+        }
+    }
+    EXPECT_GT(solidSides, 0);
 }
 
 }  // namespace
