@@ -6,8 +6,26 @@
 #include "modules/module_math.h"
 
 namespace Vellmark::Modules {
+namespace {
+
+uint8_t AlwaysSolidSides(const ModuleLibrary& library, const CornerLookup& lookup) {
+    uint8_t solid = (1 << SideProfile::kSideCount) - 1;
+    for (const OrientedModule entry : lookup.orientedModules) {
+        const SideProfile& sides =
+            library.GetSides(library.modules.at(entry.moduleIndex), entry.orientation());
+        for (int side = 0; side < SideProfile::kSideCount; ++side) {
+            if (sides.Get0(side) != SideProfile::kSolid) solid &= ~(1 << side);
+        }
+    }
+    return solid;
+}
+
+}  // namespace
 
 void ModuleLibrary::Setup() {
+    for (CornerLookup& lookup : cornerLookups) {
+        lookup.alwaysSolidSides = AlwaysSolidSides(*this, lookup);
+    }
     cornerDict.clear();
     cornerDict.reserve(cornerLookups.size());
     for (int i = 0; i < std::ssize(cornerLookups); ++i) {

@@ -68,11 +68,16 @@ struct CornerLookup {
     ByteQube values;  // a key as ModuleMath::GetKey gives it, not reduced over orientations
     // The modules that fit, already turned. Those with the same side profile stand together.
     std::vector<OrientedModule> orientedModules;
+    // Worked out by ModuleLibrary::Setup: bit k where every module above shows side k as solid.
+    // Each of them must then require solid there too, so that the neighbour across the side sees
+    // the same whichever the cell chooses.
+    uint8_t alwaysSolidSides = 0;
 };
 
 class ModuleLibrary {
 public:
-    // Builds `cornerDict`. A key that occurs twice is logged, and ends the building.
+    // Works out each key's `alwaysSolidSides` and builds `cornerDict`. A key that occurs twice is
+    // logged, and ends the building of `cornerDict`.
     void Setup();
 
     // The index in `cornerLookups` for a cell with these corner values, or -1.

@@ -46,21 +46,6 @@ bool Satisfies(const Qube& qube, int side, uint16_t required) {
     return AnyShows(qube.possibleModules, side, required);
 }
 
-// No choice crosses a side that every listed module shows as solid. Spreading across such sides
-// would change nothing, and carry an edit among close-packed houses through the whole town.
-uint8_t AlwaysSolidSides(const Qube& qube, const Modules::ModuleLibrary& library) {
-    uint8_t solid = kAllSides;
-    for (const auto entry : library.cornerLookups[qube.possibleModuleListIndex].orientedModules) {
-        const SideProfile& sides =
-            library.GetSides(library.modules[entry.moduleIndex], entry.orientation());
-        for (int side = 0; side < Qube::kSideCount; ++side) {
-            if (sides.Get0(side) != SideProfile::kSolid) solid = WithoutSide(solid, side);
-        }
-        if (solid == 0) break;
-    }
-    return solid;
-}
-
 }  // namespace
 
 uint8_t WaveFunctionCollapse::FillQubePossibilities(Qube& qube) {
@@ -69,9 +54,9 @@ uint8_t WaveFunctionCollapse::FillQubePossibilities(Qube& qube) {
     if (qube.empty()) return 0;
 
     const Qube::Relation6 relations = Graph::GetQubeRelation6(qube, kAllSides);
+    const Modules::CornerLookup& lookup = library.cornerLookups.at(qube.possibleModuleListIndex);
     int sidesWeighed = 0;
-    for (const auto entry :
-         library.cornerLookups.at(qube.possibleModuleListIndex).orientedModules) {
+    for (const auto entry : lookup.orientedModules) {
         const auto candidate = fill.Offer(entry, library.modules.at(entry.moduleIndex));
         if (!candidate) continue;
         const int fitting = CountFittingSides(qube, relations, candidate->sides, library);
@@ -83,7 +68,9 @@ uint8_t WaveFunctionCollapse::FillQubePossibilities(Qube& qube) {
         if (weighed > 0 && sidesWeighed > 1) fill.NoteVariation(candidate->sides);
         if (fits) fill.Accept(*candidate);
     }
-    qube.sideVariationMask = fill.variation() & ~AlwaysSolidSides(qube, library);
+    // Spreading across a side that every listed module shows as solid would change nothing, and
+    // carry an edit among close-packed houses through the whole town.
+    qube.sideVariationMask = fill.variation() & ~lookup.alwaysSolidSides;
     ValidateOppositeModules(qube, relations);
     return qube.sideVariationMask;
 }

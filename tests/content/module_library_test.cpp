@@ -268,6 +268,7 @@ TEST_F(WholeLibrary, WhereAllModulesOfAKeyShowASolidSideTheyAllRequireOne) {
     for (const CornerLookup& lookup : library.cornerLookups) {
         const std::string key = fmt::format("key ({})", fmt::join(lookup.values, " "));
         const uint8_t solid = SolidForAll(library, lookup);
+        ASSERT_EQ(int{lookup.alwaysSolidSides}, int{solid}) << key;
 
         std::set<uint16_t> profiles;
         for (const OrientedModule entry : lookup.orientedModules) {
