@@ -16,6 +16,7 @@ uint8_t AlwaysSolidSides(const ModuleLibrary& library, const CornerLookup& looku
         for (int side = 0; side < SideProfile::kSideCount; ++side) {
             if (sides.Get0(side) != SideProfile::kSolid) solid &= ~(1 << side);
         }
+        if (solid == 0) break;
     }
     return solid;
 }
