@@ -18,13 +18,17 @@ constexpr int kSquareMargin = 48;
 // Nor from its own position. The tips of the longest quads lie 1.5 away.
 constexpr float kSquareReach = 1.6f;
 
-// Searches the x-ordered squares outwards from index `start`, both ways in turn.
+// Searches the x-ordered squares outwards from index `start`, both ways in turn. Rounding can leave
+// a point on the edge of two squares outside both, so a square that misses the point by no more
+// than the slack is kept in case no square holds it exactly. Only such a point takes the slack, and
+// every other keeps the square it has always found.
 Square* FindSquareUnder(const Node& squares, int start, float2 point) {
     struct Cursor {
         int index, step;
         bool exhausted = false;
     };
     std::array<Cursor, 2> cursors{{{start, +1}, {start - 1, -1}}};
+    Square* nearest = nullptr;
     while (!cursors[0].exhausted || !cursors[1].exhausted) {
         for (auto& [index, step, exhausted] : cursors) {
             exhausted = exhausted || index < 0 || index >= squares.childCount();
@@ -35,10 +39,13 @@ Square* FindSquareUnder(const Node& squares, int start, float2 point) {
             exhausted = std::abs(offset.x) > kSquareReach;
             if (LengthSquared(offset) > ExtraMath::Pow2(kSquareReach)) continue;
             Square& square = candidate.Get<Square>();
-            if (Quads::Encloses(square.cornerPlanePositions(), point)) return &square;
+            const std::array<float2, 4> corners = square.cornerPlanePositions();
+            if (Quads::Encloses(corners, point)) return &square;
+            if (!nearest && Quads::Encloses(corners, point, Quads::EdgeSlack(point)))
+                nearest = &square;
         }
     }
-    return nullptr;
+    return nearest;
 }
 
 NormalCoverage SampleSea(float y) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cfloat>
 
 #include "core/bitwise.h"
 #include "core/extra_math.h"
@@ -22,14 +21,6 @@ using Quads::GridGeneration::GridConstants::hexDistance;
 constexpr int kPatchReach = 100;  // in hex units, from a patch's centre
 constexpr float kScanAhead = 4.5f, kScanBehind = 6;
 constexpr float kSquaredQuadReach = 9;  // from its first corner
-
-// Two quads meet along an edge only up to rounding, and along the border of two bits each has its
-// own copy of the corners, which agree to a few units in the last place. A point that falls into
-// such a sliver belongs to a quad this near, in plane units.
-float EdgeSlack(float2 point) {
-    const float2 size = glm::abs(point);
-    return 16 * FLT_EPSILON * (std::max(size.x, size.y) + 1);
-}
 
 // No town lies this far out, and not much further a hex position overflows.
 constexpr float kPlaneLimit = 1e6f;
@@ -144,7 +135,7 @@ Quad GridGenerator::GetQuad(float2 planePos) const {
 
     // Only a point that no quad holds exactly is given the slack, so that every other point keeps
     // the quad it has always found.
-    for (const float slack : {0.0f, EdgeSlack(planePos)}) {
+    for (const float slack : {0.0f, Quads::EdgeSlack(planePos)}) {
         for (const int2& centre : PatchesNearestFirst(hexPos)) {
             const GridBit* bit = FindReadyBit(centre);
             if (!bit || !ExtraMath::Contains(reach, HexMath::GetHex3(centre))) continue;

@@ -63,6 +63,50 @@ TEST_F(GraphSampling, TheSquaresOfALoneBlockAreFoundOutToTheirFarCorners) {
     }
 }
 
+// Inside, or on an edge, by the edge test that the squares are searched with.
+bool Holds(const Square& square, float2 point) {
+    const auto p = square.cornerPlanePositions();
+    for (int k = 0; k < 4; ++k) {
+        const float2 edge = p[(k + 1) % 4] - p[k];
+        if (glm::dot(point - p[k], float2(edge.y, -edge.x)) < 0) return false;
+    }
+    return true;
+}
+
+// Rounding can leave a point on the edge of two squares outside both, and it would read as open
+// sea. Such a point finds one of the two; a point that only one holds exactly finds that one, as
+// ever.
+TEST_F(GraphSampling, APointOnTheEdgeOfTwoSquaresFindsOneOfThem) {
+    for (const int2& place : {int2(0, 0), int2(24696, 130680)}) {
+        GoTo(place);
+        for (const int2& site : VerticesAround(GridGenerator::HexToPlane(place), 7)) Add(site, 0);
+        Settle();
+        int tested = 0, missed = 0, strayed = 0;
+        for (const Square& square : graph().allSquares()) {
+            const auto p = square.cornerPlanePositions();
+            for (int edge = 0; edge < 4; ++edge) {
+                const Square* other = square.GetRelation(edge).square;
+                if (!other) continue;
+                for (const float along : {0.01f, 0.1f, 0.25f, 1 / 3.0f, 0.5f, 0.75f, 0.9f, 0.99f}) {
+                    const float2 point = Lerp(p[edge], p[(edge + 1) % 4], along);
+                    const Qube* found = graph().GetQubeWithContext(GetXYZfromXZ(point, 0)).qube;
+                    ++tested;
+                    const bool mine = found == &square.qubes()[0];
+                    const bool theirs = found == &other->qubes()[0];
+                    if (!mine && !theirs) {
+                        ++missed;
+                    } else if (Holds(square, point) != Holds(*other, point)) {
+                        strayed += Holds(square, point) ? theirs : mine;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(tested, 5'000);
+        EXPECT_EQ(missed, 0) << "of " << tested << " round " << place.x;
+        EXPECT_EQ(strayed, 0) << "of " << tested << " round " << place.x;
+    }
+}
+
 TEST_F(GraphSampling, WhereThereIsNoQubeOnlyTheSeaIsSolid) {
     EXPECT_THAT(graph().SampleNormalCoverage({0, 0, 0}), IsSample(kUp, 0.5f));
     Add({0, 0}, 0);
