@@ -88,6 +88,20 @@ TEST(ShoreStrip, ALoneEdgeSharesItsCoverage) {
     EXPECT_FLOAT_EQ(strip.coverage[1], 0.5f);
 }
 
+// Each pass moves half of the difference across every edge: (1, 0, 0) becomes (0.5, 0.5, 0), then
+// (0.5, 0.25, 0.25), then (0.375, 0.375, 0.25). A fourth pass would give (0.375, 0.3125, 0.3125).
+TEST(ShoreStrip, CoverageIsEvenedOutAlongTheShoreInThreePasses) {
+    ShoreStrip strip;
+    int last = strip.AddPair(float3(0), 1);
+    for (const float x : {1.0f, 2.0f}) {
+        const int next = strip.AddPair(float3(x, 0, 0), 0);
+        strip.AddEdge(last, next);
+        last = next;
+    }
+    SmoothShore(strip);
+    EXPECT_EQ(strip.coverage, (std::vector{0.375f, 0.375f, 0.25f}));
+}
+
 TEST(ShoreStrip, AFoldedBankKeepsItsSurfButHasNoSand) {
     const ShoreStrip strip = Smoothed(Island(6, 0.5f, 1));
     for (const float3& vertex : strip.verts) {
