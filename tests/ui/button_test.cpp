@@ -17,15 +17,17 @@ using testing::ElementsAreArray;
 // Takes a drag that starts on it, as a scrolling list does.
 class DragPad final : public Component, public DragHandler {};
 
-// A button that swells, a hold button and a pad to drag from, on a screen whose root sets them up
-// as it does at the start.
+// A button that swells, a hold button and a pad to drag, as a scrolled list is dragged, with an
+// entry of its own, on a screen whose root sets them up as it does at the start.
 class ButtonTest : public testing::Test, public TestCanvas {
 protected:
     ButtonTest() {
         Node& boot = root().AddChild("Boot");
         boot.SetActive(false);
         boot.Add<BootMaster>();  // where the screen's root enters itself
-        Well(screen, "Pad").Size(200, 100).At(kMiddle, {0, -200}).Add<DragPad>();
+        const Box pad = Well(screen, "Pad").Size(200, 100).At(kMiddle, {0, -200});
+        pad.Add<DragPad>();
+        entry = &AsPointerButton(Well(pad, "Entry").Size(80, 80).At(kRightSide, {-10, 0}));
         auto& master = screen.Add<UiMaster>();
         screen.node().SetActive(true);
 
@@ -34,8 +36,10 @@ protected:
         for (UiMaster::IUiSetup* setup : setups) setup->OnStart(master);
         for (UiMaster::IUiSetup* setup : setups) setup->OnSetup(master);
 
-        button.onStateChange.Subscribe([this](State state) { states.push_back(state); });
-        button.onClickAction.Subscribe([this] { ++clicks; });
+        for (BaseButton* watched : {&button, entry}) {
+            watched->onStateChange.Subscribe([this](State state) { states.push_back(state); });
+            watched->onClickAction.Subscribe([this] { ++clicks; });
+        }
         hold.onFull.Subscribe([this] { ++fills; });
         RunFrames();
     }
@@ -57,6 +61,8 @@ protected:
     BaseButton& button = AsPointerButton(Well(screen, "Button").Size(200, 100).At(kLeftSide));
     ProgressBarButton& hold = AddHoldCommand(Row(screen, "Row").Size(300, 100).At(kRightSide),
                                              "Hold", Icon::Power, "Hold", 5);
+    BaseButton* entry = nullptr;  // on the pad
+    // Of both buttons.
     std::vector<State> states;
     int clicks = 0, fills = 0;
 };
@@ -66,6 +72,7 @@ struct PointerCase {
     std::function<void()> act;
     std::vector<State> states;
     int clicks;
+    bool onPad = false;  // the entry is pressed, not the button
 };
 
 TEST_F(ButtonTest, ADragNeverLeavesTheButtonHoveredOrClicked) {
@@ -99,6 +106,18 @@ TEST_F(ButtonTest, ADragNeverLeavesTheButtonHoveredOrClicked) {
          },
          {},
          0},
+        {"pressed on the pad's entry, dragged along it and released over it",
+         [&] {
+             const float2 entryMiddle = MiddleOf(*entry);
+             MoveMouse(entryMiddle);
+             Press();
+             MoveMouse(entryMiddle + float2(0, 30));  // the pad takes the drag
+             EXPECT_EQ(entry->state(), State::None) << "while dragged";
+             Release();
+         },
+         {State::Hover, State::Pressed, State::None},
+         0,
+         true},
     };
     for (const PointerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +126,8 @@ TEST_F(ButtonTest, ADragNeverLeavesTheButtonHoveredOrClicked) {
         clicks = 0;
         c.act();
         EXPECT_THAT(states, ElementsAreArray(c.states));
-        EXPECT_EQ(button.state(), c.states.empty() ? State::None : c.states.back());
+        const BaseButton& pressed = c.onPad ? *entry : button;
+        EXPECT_EQ(pressed.state(), c.states.empty() ? State::None : c.states.back());
         EXPECT_EQ(clicks, c.clicks);
     }
 }
