@@ -232,10 +232,11 @@ void FileManager::ShowCards() {
     }
 }
 
+// A card made here takes part in no set-up, as no interface object copied from a template does: it
+// neither moves nor sounds when pressed, and its outline does not follow the browser's focus.
 TownCard& FileManager::CardFor(const std::string& fileName) {
     if (const Node* known = cardPool->Find(fileName)) return known->Get<TownCard>();
     TownCard& card = Instantiate(*srcSaveCard, *cardPool);
-    card.Setup(*master);
     cards_.push_back(&card);
     managers.push_back(&card);
     return card;

@@ -160,6 +160,43 @@ TEST_F(KeepingTowns, TownsAreNamedAndDeletedOnTheirCards) {
     EXPECT_EQ(CurrentTown::Instance()->settingsData.saveIterator, 0u);
 }
 
+// A card that the panel makes takes part in no set-up, as no copy of a template does: it keeps
+// still and silent when pressed. A right or long press still focuses the panel, and a click opens
+// its town; its name field and delete button are tried above.
+TEST_F(KeepingTowns, ThePanelsCardsKeepStillAndSilentWhenPressed) {
+    PlayWithTowns(2);
+    OpenPanel(Panel::Towns);
+    const TownCard& card = *CardOf("Town2.zelb");
+    const auto expectStill = [&card](const std::string& when) {
+        EXPECT_EQ(card.node().localScale(), float3(1)) << when;
+    };
+    MoveMouse(card.node().Get<RectTransform>().screenRect().center());
+    RunSeconds(1);
+    expectStill("hovered");
+    Loudness();
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Left}) {
+        const std::string which = button == MouseButton::Right ? "right" : "left";
+        Input::Push(MouseButtonChanged{button, true});
+        RunSeconds(0.3f);
+        expectStill(which + " button held");
+        Input::Push(MouseButtonChanged{button, false});
+        Rest();
+        EXPECT_EQ(Loudness(), 0) << which;
+        EXPECT_TRUE(game().file->focusCardState.targetBool()) << which;
+        EXPECT_EQ(townName(), "Town1.zelb");
+        game().file->Open();
+    }
+    MoveMouse(card.Btn->node().Get<RectTransform>().screenRect().center());
+    Input::Push(MouseButtonChanged{MouseButton::Left, true});
+    RunFrames();
+    EXPECT_GT(Loudness(), 0) << "the delete button sounds as any other";
+    MoveMouse({0, 0});
+    Input::Push(MouseButtonChanged{MouseButton::Left, false});
+    Press(&card);
+    EXPECT_EQ(townName(), "Town2.zelb");
+    EXPECT_FALSE(IsOpen(Panel::Towns));
+}
+
 TEST_F(KeepingTowns, ThePanelAndTheBrowserFollowEachOther) {
     PlayWithTowns(3);
     OpenFromBrowser("Town2.zelb");

@@ -5,7 +5,6 @@
 #include "economy/shell_managwe.h"
 #include "engine/app/display.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/mixer.h"
 #include "engine/gfx/camera.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
@@ -72,13 +71,6 @@ protected:
         PressKey("backspace");
         Input::Push(TextTyped{text});
         PressKey("return");
-    }
-
-    // The loudest of all that is playing, which is thereby played to its end.
-    static float Loudness() {
-        std::vector<float2> samples(4 * AudioClip::kSampleRate);
-        Mixer::Instance()->Mix(samples);
-        return std::ranges::max(samples, {}, [](const float2& sample) { return sample.x; }).x;
     }
 
     static std::vector<std::string> Cards() {

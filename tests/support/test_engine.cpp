@@ -1,5 +1,9 @@
 #include "support/test_engine.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 
 TestEngine::TestEngine(Output output, int2 screenSize) : output_(output), screenSize_(screenSize) {
@@ -64,4 +68,10 @@ void TestEngine::PressKey(const std::string& key) {
     RunFrames();
     Input::Push(KeyChanged{key, false});
     RunFrames();
+}
+
+float TestEngine::Loudness() {
+    std::vector<float2> samples(4 * AudioClip::kSampleRate);
+    Mixer::Instance()->Mix(samples);
+    return std::ranges::max(samples, {}, [](const float2& sample) { return sample.x; }).x;
 }

@@ -34,6 +34,9 @@ public:
     void Tap(float2 position);
     void PressKey(const std::string& key);
 
+    // The loudest of all that is playing, which is thereby played to its end.
+    static float Loudness();
+
 private:
     void Start();
 

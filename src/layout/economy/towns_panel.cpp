@@ -1,9 +1,11 @@
 #include "economy/file_manager.h"
 #include "economy/town_card.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/input_field.h"
 #include "layout/economy/economy.h"
 #include "layout/economy/ornaments.h"
 #include "ui/base_button.h"
+#include "ui/button_audio.h"
 
 using namespace Kit;
 
@@ -29,13 +31,24 @@ void AddSlotButtonTemplate() {
     Label(button, words, 18, Theme::kPaper).AlongBottom(52, {8, 12});
 }
 
+// The card's own button lies under its name field and delete button, and only it is silent.
+Box AddCardFace(Box card, TownCard& town) {
+    const Box face = card.Child("Face").Fill();
+    face.Add<PointerArea>();
+    face.Add<Vellmark::Ui::ButtonAudio_Clip>().soundType =
+        Vellmark::Ui::ButtonAudio::SoundType::all;
+    face.Add<Vellmark::Ui::BaseButton>().onClick.Bind(town, &TownCard::Clicked);
+    return face;
+}
+
 TownCard& AddCardTemplate(Box parent) {
     const Box box = Plate(parent, "Card", Theme::kPaper, 18);
     TownCard& card = box.Add<TownCard>();
-    box.Add<Vellmark::Ui::BaseButton>().onClick.Bind(card, &TownCard::Clicked);
-    TownPicture(box, card).Fill(10, 60, 10, 10);
+    const Box face = AddCardFace(box, card);
+    TownPicture(face, card).Fill(10, 60, 10, 10);
 
-    const Box mark = Well(box, "OpenMark", Theme::kAccent, 13).Size(80, 26).At(kTopLeft, {16, -16});
+    const Box mark =
+        Well(face, "OpenMark", Theme::kAccent, 13).Size(80, 26).At(kTopLeft, {16, -16});
     Label(mark, {card, "Current", "建造中"}, Theme::kCaptionSize, Theme::kPaper);
     card.openMark = &mark.node();
 
