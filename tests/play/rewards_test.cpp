@@ -778,4 +778,43 @@ TEST_F(Rewards, PreviewingTheSampleTownThatIsOpenLooksAtItWhereItStands) {
     EXPECT_TRUE(Remove(kSquare, 1)) << "the block built on it stays the player's";
 }
 
+TEST_F(Rewards, EachSignInRecordHasItsKindAmountIconBackgroundAndColour) {
+    struct Record {
+        SignType kind;
+        int count;
+    };
+    using enum SignType;
+    const std::vector<std::vector<Record>> kWeek = {{{Cion, 250}},
+                                                    {{Cion, 400}},
+                                                    {{Upper, 5}, {Block, 20}},
+                                                    {{Cion, 1000}},
+                                                    {{Upper, 5}, {Block, 40}},
+                                                    {{Color, 1000}, {Block, 30}},
+                                                    {{Cion, 1800}}};
+    Play();
+    const std::set<SpritePtr> icons(game().Prop_Spr.begin(), game().Prop_Spr.end());
+    ASSERT_EQ(icons.size(), 4u);
+    ASSERT_FALSE(icons.contains(nullptr));
+    ASSERT_NE(game().Receive_Spr, game().TewReceive_Spr);
+    ASSERT_EQ(game().receiveCtrls.size(), kWeek.size());
+    for (size_t day = 0; day < kWeek.size(); ++day) {
+        ASSERT_EQ(game().receiveCtrls[day].size(), kWeek[day].size()) << day;
+        for (size_t i = 0; i < kWeek[day].size(); ++i) {
+            const ReceiveCtrl& record = game().receiveCtrls[day][i];
+            const Record& expected = kWeek[day][i];
+            const bool isColor = expected.kind == Color;
+            EXPECT_EQ(record.signType, expected.kind) << day << " " << i;
+            EXPECT_EQ(record.Count, expected.count) << day << " " << i;
+            EXPECT_EQ(record.IconSpr, game().Prop_Spr[static_cast<int>(expected.kind)])
+                << day << " " << i;
+            EXPECT_EQ(record.Spr,
+                      kWeek[day].size() == 1 ? game().Receive_Spr : game().TewReceive_Spr)
+                << day << " " << i;
+            EXPECT_EQ(record.color,
+                      isColor ? ToColor(game().palette->voxelColors[6]) : kTransparent)
+                << day << " " << i;
+        }
+    }
+}
+
 }  // namespace
