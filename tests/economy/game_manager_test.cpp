@@ -1,5 +1,8 @@
 #include "economy/game_manager.h"
 
+#include <functional>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "economy/shell_managwe.h"
@@ -98,6 +101,65 @@ TEST(GalleryPrices, ASampleTownCostsTheShellsOfItsExactSize) {
     for (const auto& [blocks, shells] : kPrices) {
         EXPECT_EQ(ShellManagwe::Set_Shells(blocks), shells) << blocks;
     }
+}
+
+// Every stored value: its key, what it reads while missing, and what its setter makes of it.
+TEST_F(GameManagerTest, EachStoredValueHasItsKeyItsDefaultAndItsSetter) {
+    struct Stored {
+        std::string key;
+        int missing;  // a default other than 0 is stored by the first read
+        std::function<int()> read;
+        std::function<void()> set;
+        int before, after;
+    };
+    std::vector<Stored> table = {
+        {"Cion", 0, [&] { return game.Cion(); }, [&] { game.Set_Cion(-3); }, 7, 4},
+        {"Shell", 0, [&] { return game.Shell(); }, [&] { game.Set_Shell(5); }, 7, 12},
+        {"ArchitectureLimit", 30, [&] { return game.ArchitectureLimit(); },
+         [&] { game.Set_ArchitectureLimit(10); }, 7, 17},
+        {"HeightLimit", 10, [&] { return game.HeightLimit(); }, [&] { game.Set_HeightLimit(5); }, 7,
+         12},
+        {"CardSlot", 4, [&] { return game.CardSlot(); }, [&] { game.Set_CardSlot(1); }, 7, 8},
+        {"Sound", 0, [&] { return game.Sound(); }, [&] { game.Set_Sound(1); }, 0, 1},
+        {"Sound", 0, [&] { return game.Sound(); }, [&] { game.Set_Sound(7); }, 1, 0},
+        {"Move", 0, [&] { return game.Move(); }, [&] { game.Set_Move(1); }, 0, 1},
+        {"Move", 0, [&] { return game.Move(); }, [&] { game.Set_Move(0); }, 1, 0},
+        {"Reward", 0, [&] { return game.Reward(); }, [&] { game.Set_Reward(); }, 7, 8},
+        {"RewardCollection", 0, [&] { return game.RewardCollection(); },
+         [&] { game.Set_RewardCollection(); }, 0, 1},
+        {"RewardCollection", 0, [&] { return game.RewardCollection(); },
+         [&] { game.Set_RewardCollection(); }, 1, 0},
+    };
+    for (int color = 0; color < 12; ++color) {
+        table.push_back({fmt::format("Color{}", color), 0,
+                         [&, color] { return game.Get_ColorPrefs(color); },
+                         [&, color] { game.Set_ColorPrefs(color); }, 0, 1});
+    }
+    for (int counter = 0; counter < 3; ++counter) {
+        table.push_back({fmt::format("AdsCount{}", counter), 0,
+                         [&, counter] { return game.Get_Ads(counter); },
+                         [&, counter] { game.Set_Ads(counter); }, 7, 8});
+    }
+    for (const Stored& row : table) {
+        Preferences::DeleteKey(row.key);
+        EXPECT_EQ(row.read(), row.missing) << row.key;
+        EXPECT_EQ(Preferences::GetInt(row.key), row.missing) << row.key;
+        Preferences::SetInt(row.key, row.before);
+        EXPECT_EQ(row.read(), row.before) << row.key;
+        row.set();
+        EXPECT_EQ(Preferences::GetInt(row.key), row.after) << row.key << " from " << row.before;
+    }
+
+    EXPECT_EQ(GameManager::Language(), language::Chinese) << "while missing";
+    const std::pair<int, std::string> kLanguages[] = {
+        {1, "English"}, {0, "Chinese"}, {2, "English"}};
+    for (const auto& [id, stored] : kLanguages) {
+        game.Set_Language(id);
+        EXPECT_EQ(Preferences::GetString("Language"), stored) << id;
+        EXPECT_EQ(GameManager::Language(), id ? language::English : language::Chinese) << id;
+    }
+    Preferences::SetString("Language", "english");
+    EXPECT_EQ(GameManager::Language(), language::Chinese);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "economy/turntable_manager.h"
 #include "economy/widget_paths.h"
 #include "engine/host/network.h"
+#include "engine/math/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
@@ -21,6 +22,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "play/economy_game.h"
 #include "support/test_canvas.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -399,12 +401,27 @@ TEST_F(Rewards, EachShopColourCostsItsCoinsOrItsVideos) {
     PlayInTownOf(15);
     OpenPanel(Panel::Shop);
     const ShopManager& shop = *ShopManager::Instance();
+    const HintManager& hints = *HintManager::Instance();
     const auto badge = [&](int color) {
         return NodeAt(*shop.ColorFrame[color], "Btn/Cion_Cion/Text").Get<Text>().text();
     };
+    const auto swatch = [&](int color) { return game().Pickers[color + 3]->activeSelf(); };
+    // Swatches 13 and 14, of the last two colours, are shown before those are bought.
+    const auto expectForSale = [&](int color) {
+        EXPECT_EQ(swatch(color), color >= 10) << color;
+        EXPECT_NE(NodeAt(*shop.ColorFrame[color], "Text").Get<Text>().text(), "Unlocked") << color;
+    };
+    // The dialog shows the colour; once it is pressed the colour is stored as owned, its tile
+    // says so and its swatch shows.
     const auto expectGranted = [&](int color) {
+        EXPECT_EQ(hints.go->Get<HintCtrl>().Icon->color(),
+                  ToColor(game().palette->voxelColors.at(color + 3)))
+            << color;
+        Answer(Message::Received, "Unlock");
         EXPECT_EQ(game().Get_ColorPrefs(color), 1) << color;
-        EXPECT_TRUE(game().Pickers[color + 3]->activeSelf()) << color;
+        EXPECT_EQ(NodeAt(*shop.ColorFrame[color], "Text").Get<Text>().text(), "Unlocked") << color;
+        EXPECT_FALSE(NodeAt(*shop.ColorFrame[color], "Btn/Cion_Cion").activeSelf()) << color;
+        EXPECT_TRUE(swatch(color)) << color;
     };
 
     for (int color = 0; color < std::ssize(kCoins); ++color) {
@@ -412,11 +429,11 @@ TEST_F(Rewards, EachShopColourCostsItsCoinsOrItsVideos) {
         Preferences::SetInt("Cion", kCoins[color] - 1);
         Press(*shop.ColorFrame[color]);
         Answer(Message::TooFewCoins, "Not now");
+        expectForSale(color);
         Preferences::SetInt("Cion", kCoins[color]);
         Press(*shop.ColorFrame[color]);
-        Answer(Message::Received, "Unlock");
-        EXPECT_EQ(game().Cion(), 0) << color;
         expectGranted(color);
+        EXPECT_EQ(game().Cion(), 0) << color;
     }
     for (int counter = 0; counter < std::ssize(kVideos); ++counter) {
         const int color = std::ssize(kCoins) + counter;
@@ -424,13 +441,13 @@ TEST_F(Rewards, EachShopColourCostsItsCoinsOrItsVideos) {
         Preferences::SetInt(fmt::format("AdsCount{}", counter), kVideos[counter] - 2);
         for (int video = 0; video < 2; ++video) {
             EXPECT_EQ(game().Get_ColorPrefs(color), 0) << color << " after too few videos";
+            expectForSale(color);
             WaitForNextVideo();
             Press(*shop.ColorFrame[color]);
             FinishVideo();
         }
-        Answer(Message::Received, "Unlock");
-        EXPECT_EQ(game().Get_Ads(counter), kVideos[counter]);
         expectGranted(color);
+        EXPECT_EQ(game().Get_Ads(counter), kVideos[counter]);
     }
 }
 
@@ -645,18 +662,30 @@ TEST_F(Rewards, EachMilestoneBoxPaysItsAmountOnceDoubledOrTripled) {
     }
 }
 
-TEST_F(Rewards, AboutOnePanelOpeningInTwentyBringsAFullScreenAdvert) {
+TEST_F(Rewards, OnePanelOpeningInTwentyBringsAFullScreenAdvert) {
     PlayInTownOf(15);
     PanelCtrl& panels = *PanelCtrl::Instance();
-    const int before = host.fullScreenAdverts;
-    constexpr int kOpenings = 8000;
-    for (int i = 0; i < kOpenings; ++i) {
-        panels.AddSetFrame(Panel::Settings);
-        panels.RemoveSetFrame(Panel::Settings);
+    // Each opening draws a whole number below 20, and one of the twenty brings the advert. The
+    // source is seeded afresh before every opening, so the test knows the draw beforehand.
+    constexpr uint32_t kOpenings = 4000;
+    std::vector<std::pair<int, bool>> openings;
+    for (uint32_t seed = 0; seed < kOpenings; ++seed) {
+        const auto panel = static_cast<Panel>(seed % 5);
+        Random::Seed(seed);
+        const int draw = Random::Range(0, 20);
+        Random::Seed(seed);
+        const int before = host.fullScreenAdverts;
+        panels.AddSetFrame(panel);
+        openings.emplace_back(draw, host.fullScreenAdverts > before);
+        panels.RemoveSetFrame(panel);
     }
-    // Three standard deviations about the expected 400.
-    EXPECT_THAT(host.fullScreenAdverts - before,
-                testing::AllOf(testing::Ge(340), testing::Le(460)));
+    const auto advert = std::ranges::find(openings, true, &std::pair<int, bool>::second);
+    ASSERT_NE(advert, openings.end());
+    const int advertDraw = advert->first;
+    for (uint32_t seed = 0; seed < kOpenings; ++seed) {
+        const auto [draw, shown] = openings[seed];
+        ASSERT_EQ(shown, draw == advertDraw) << "seed " << seed << " drew " << draw;
+    }
     EXPECT_EQ(host.videosAsked, 0);
 }
 
@@ -747,6 +776,45 @@ TEST_F(Rewards, PreviewingTheSampleTownThatIsOpenLooksAtItWhereItStands) {
     EXPECT_EQ(BlockLabel(), "99/128");
     EXPECT_FALSE(Remove(kCottage, 1)) << "the sample's own blocks stay protected";
     EXPECT_TRUE(Remove(kSquare, 1)) << "the block built on it stays the player's";
+}
+
+TEST_F(Rewards, EachSignInRecordHasItsKindAmountIconBackgroundAndColour) {
+    struct Record {
+        SignType kind;
+        int count;
+    };
+    using enum SignType;
+    const std::vector<std::vector<Record>> kWeek = {{{Cion, 250}},
+                                                    {{Cion, 400}},
+                                                    {{Upper, 5}, {Block, 20}},
+                                                    {{Cion, 1000}},
+                                                    {{Upper, 5}, {Block, 40}},
+                                                    {{Color, 1000}, {Block, 30}},
+                                                    {{Cion, 1800}}};
+    Play();
+    const std::set<SpritePtr> icons(game().Prop_Spr.begin(), game().Prop_Spr.end());
+    ASSERT_EQ(icons.size(), 4u);
+    ASSERT_FALSE(icons.contains(nullptr));
+    ASSERT_NE(game().Receive_Spr, game().TewReceive_Spr);
+    ASSERT_EQ(game().receiveCtrls.size(), kWeek.size());
+    for (size_t day = 0; day < kWeek.size(); ++day) {
+        ASSERT_EQ(game().receiveCtrls[day].size(), kWeek[day].size()) << day;
+        for (size_t i = 0; i < kWeek[day].size(); ++i) {
+            const ReceiveCtrl& record = game().receiveCtrls[day][i];
+            const Record& expected = kWeek[day][i];
+            const bool isColor = expected.kind == Color;
+            EXPECT_EQ(record.signType, expected.kind) << day << " " << i;
+            EXPECT_EQ(record.Count, expected.count) << day << " " << i;
+            EXPECT_EQ(record.IconSpr, game().Prop_Spr[static_cast<int>(expected.kind)])
+                << day << " " << i;
+            EXPECT_EQ(record.Spr,
+                      kWeek[day].size() == 1 ? game().Receive_Spr : game().TewReceive_Spr)
+                << day << " " << i;
+            EXPECT_EQ(record.color,
+                      isColor ? ToColor(game().palette->voxelColors[6]) : kTransparent)
+                << day << " " << i;
+        }
+    }
 }
 
 }  // namespace
