@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kOpeningsPerAdvert = 20;
+// An opening draws one of this many numbers, and one of them brings an advert.
+constexpr int kOpeningsPerAdvert = 20, kAdvertDraw = 5;
 
 }  // namespace
 
@@ -19,7 +20,8 @@ void PanelCtrl::AddSetFrame(Panel panel) {
     frame.SetSiblingIndex(frame.parent()->childCount() - 1);
     frame.SetActive(true);
     CountOpenPanels();
-    if (Random::Range(0, kOpeningsPerAdvert) == 0) AndroidAdLib::Instance()->AdShowFailed();
+    if (Random::Range(0, kOpeningsPerAdvert) == kAdvertDraw)
+        AndroidAdLib::Instance()->AdShowFailed();
 }
 
 void PanelCtrl::RemoveSetFrame(Panel panel) {

@@ -665,26 +665,18 @@ TEST_F(Rewards, EachMilestoneBoxPaysItsAmountOnceDoubledOrTripled) {
 TEST_F(Rewards, OnePanelOpeningInTwentyBringsAFullScreenAdvert) {
     PlayInTownOf(15);
     PanelCtrl& panels = *PanelCtrl::Instance();
-    // Each opening draws a whole number below 20, and one of the twenty brings the advert. The
-    // source is seeded afresh before every opening, so the test knows the draw beforehand.
-    constexpr uint32_t kOpenings = 4000;
-    std::vector<std::pair<int, bool>> openings;
-    for (uint32_t seed = 0; seed < kOpenings; ++seed) {
+    // Each opening draws a whole number below 20, and a 5 brings the advert. The source is seeded
+    // afresh before every opening, so the test knows the draw beforehand.
+    for (uint32_t seed = 0; seed < 4000; ++seed) {
         const auto panel = static_cast<Panel>(seed % 5);
         Random::Seed(seed);
         const int draw = Random::Range(0, 20);
         Random::Seed(seed);
         const int before = host.fullScreenAdverts;
         panels.AddSetFrame(panel);
-        openings.emplace_back(draw, host.fullScreenAdverts > before);
+        ASSERT_EQ(host.fullScreenAdverts > before, draw == 5)
+            << "seed " << seed << " drew " << draw;
         panels.RemoveSetFrame(panel);
-    }
-    const auto advert = std::ranges::find(openings, true, &std::pair<int, bool>::second);
-    ASSERT_NE(advert, openings.end());
-    const int advertDraw = advert->first;
-    for (uint32_t seed = 0; seed < kOpenings; ++seed) {
-        const auto [draw, shown] = openings[seed];
-        ASSERT_EQ(shown, draw == advertDraw) << "seed " << seed << " drew " << draw;
     }
     EXPECT_EQ(host.videosAsked, 0);
 }
