@@ -606,6 +606,8 @@ Modules::ModuleLibrary WithTwinsUnsolid(const WorldMaterials& materials) {
             library.modules.push_back(std::move(twin));
         }
     }
+    // The twins change which sides all of a key's modules show as solid.
+    library.Setup();
     return library;
 }
 
