@@ -1,6 +1,7 @@
 #include "modules/module_library.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "modules/module_math.h"
@@ -36,6 +37,16 @@ void ModuleLibrary::Setup() {
             return;
         }
     }
+}
+
+void ModuleLibrary::CheckSetUp([[maybe_unused]] const CornerLookup& lookup) const {
+#ifdef ZELLBURY_SANITIZE
+    if (lookup.alwaysSolidSides != AlwaysSolidSides(*this, lookup)) {
+        throw std::logic_error(
+            fmt::format("The module library has changed since its set-up: key ({})",
+                        fmt::join(lookup.values, " ")));
+    }
+#endif
 }
 
 int ModuleLibrary::FindCornerLookup(ByteQube cornerValues) const {

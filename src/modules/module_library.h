@@ -80,6 +80,11 @@ public:
     // logged, and ends the building of `cornerDict`.
     void Setup();
 
+    // In the sanitizer build, throws std::logic_error when the key's `alwaysSolidSides` no longer
+    // match its modules, as in a library that was changed after its set-up. Elsewhere it does
+    // nothing, for the check costs as much as a cell's fill.
+    void CheckSetUp(const CornerLookup& lookup) const;
+
     // The index in `cornerLookups` for a cell with these corner values, or -1.
     int FindCornerLookup(ByteQube cornerValues) const;
     // Whether the two decors, as they are posed in the cell, must not be shown together.

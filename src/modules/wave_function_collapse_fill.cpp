@@ -55,6 +55,7 @@ uint8_t WaveFunctionCollapse::FillQubePossibilities(Qube& qube) {
 
     const Qube::Relation6 relations = Graph::GetQubeRelation6(qube, kAllSides);
     const Modules::CornerLookup& lookup = library.cornerLookups.at(qube.possibleModuleListIndex);
+    library.CheckSetUp(lookup);
     int sidesWeighed = 0;
     for (const auto entry : lookup.orientedModules) {
         const auto candidate = fill.Offer(entry, library.modules.at(entry.moduleIndex));

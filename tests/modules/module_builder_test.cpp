@@ -269,6 +269,42 @@ TEST_F(ModuleBuilderTest, TurnsADecorByTheMatrixOfItsPose) {
     }
 }
 
+// A main module at sea level would dip into the water where a vertex lies a hair below the cell's
+// floor (packed -128), so it is raised to the floor there. Decors, and modules higher up, keep it.
+TEST_F(ModuleBuilderTest, RaisesAVertexBelowTheFloorOnlyInAMainModuleAtSeaLevel) {
+    ModuleMesh mesh = Ceiling(fence);
+    // The first vertex lies a hair below the second, which is on the floor.
+    mesh.verts = {{-127, -128, -127}, {-127, -127, -127}, {127, -127, -127}};
+    const struct {
+        const char* what;
+        int level;
+        bool decor, raised;
+    } cases[] = {
+        {"a module at sea level", 0, false, true},
+        {"a module above it", 1, false, false},
+        {"a decor at sea level", 0, true, false},
+        {"a decor above it", 1, true, false},
+    };
+    for (const auto& [what, level, decor, raised] : cases) {
+        Qube& qube = QubeAt(level);
+        const Node* container = &Show(qube, {mesh});
+        if (decor) {
+            ShowDecors(qube, {AddDecor({mesh})});
+            container = &qube.node().child(1);
+        }
+        const std::vector<float3>& positions = DataOf(*container).positions;
+        if (raised) {
+            EXPECT_EQ(positions[0], positions[1]) << what;
+        } else {
+            EXPECT_LT(positions[0].y, positions[1].y - 1e-3f) << what;
+            EXPECT_LT(glm::distance(float2(positions[0].x, positions[0].z),
+                                    float2(positions[1].x, positions[1].z)),
+                      1e-3f)
+                << what;
+        }
+    }
+}
+
 TEST_F(ModuleBuilderTest, RebuildsOnlyThePiecesThatChange) {
     Qube& qube = QubeAt(2);
     const auto a = AddDecor({}), b = AddDecor({}), c = AddDecor({});

@@ -558,6 +558,94 @@ TEST_F(Solver, QueuesTheEdgeNeighborsOfARemovedGroundLevelQubeWhateverItsMask) {
     for (const Qube* neighbor : edgeNeighbors) EXPECT_EQ(neighbor->lastPropagation % 4, 1);
 }
 
+// The cells round one on the lowest level were settled against the open sea wherever it had no
+// candidates, as when it has just come from the pool. Its change therefore spreads across all four
+// upright sides then, and otherwise only across those on which its candidates vary.
+TEST_F(Solver, SpreadsFromAGroundLevelCellThatHadNoCandidatesAcrossAllFourUprightSides) {
+    AddColumn(quad[0], 1);
+    AddColumn(quad[2], 1);
+    SettleSoundly();
+    Qube& cell = QubeOf(quad, 0);
+    for (const bool hadNone : {true, false}) {
+        SCOPED_TRACE(hadNone ? "without candidates before" : "with candidates before");
+        solver().IteratePropagationCount();
+        const SideProfile former = cell.possibleModules.front().sides;
+        if (hadNone) cell.possibleModules.clear();
+        cell.sideVariationMask = 0;
+        solver().QubeUpdated(cell);
+        solver().Iterate();
+        solver().Iterate();
+        const uint8_t varying = cell.sideVariationMask;
+        ASSERT_EQ(cell.possibleModules.front().sides, former);
+        solver().Iterate();
+
+        int unvarying = 0;
+        for (int side = 0; side < 4; ++side) {
+            const Qube* neighbor = Graphs::Graph::GetQubeRelation(cell, side).qube;
+            ASSERT_TRUE(neighbor && !neighbor->fullyCovered());
+            unvarying += !HasSide(varying, side);
+            EXPECT_EQ(neighbor->lastPropagation == cell.lastPropagation,
+                      hadNone || HasSide(varying, side))
+                << "side " << side;
+        }
+        EXPECT_GT(unvarying, 0);
+
+        while (solver().Iterate() || solver().IterateDecor()) {
+        }
+        solver().ResetPropagationCounter();
+        solver().LaterUpdate();
+    }
+}
+
+// A qube collapses towards its first candidate one removal at a time, from the last. A step ends
+// with the first removal after which no candidate shows a neighbour what the removed one showed, so
+// that the neighbour is pruned before the next removal.
+TEST_F(Solver, EndsACollapseStepAtTheFirstRemovalThatLeavesANeighborToPrune) {
+    const std::vector<int2> row = AddRow(3);
+    SettleSoundly();
+    auto [cell, across] = WallCells(row, 1);
+    const int wall = SideTowards(*cell, *across);
+    ASSERT_LT(wall, Qube::kSideCount);
+    ASSERT_FALSE(across->fullyCovered());
+
+    solver().IteratePropagationCount();
+    solver().QubeUpdated(*cell);
+    solver().Iterate();
+    solver().Iterate();
+    const uint16_t stamp = cell->lastPropagation;
+    ASSERT_EQ(stamp % 4, 1);
+    ASSERT_FALSE(cell->possibleModules.empty());
+
+    // Candidates alike but for what they show at the wall: the last shows what the one before it
+    // shows, and each of the others something of its own.
+    const Graphs::OrientedModuleSides first = cell->possibleModules.front();
+    const uint16_t shownFirst = first.sides.Get0(wall);
+    cell->possibleModules.clear();
+    for (const uint16_t shown : {shownFirst, uint16_t{901}, uint16_t{902}, uint16_t{902}}) {
+        Graphs::OrientedModuleSides candidate = first;
+        candidate.sides.Set(wall, shown, first.sides.Get1(wall));
+        cell->possibleModules.push_back(candidate);
+    }
+    // Only the wall varies, and the neighbour there is in the wave and varies towards the cell:
+    // nothing spreads, and whatever the wall stops showing is pruned over there.
+    cell->sideVariationMask = 1 << wall;
+    for (const Qube::Relation& relation : Graphs::Graph::GetQubeRelation6(*cell, kAllSides)) {
+        if (relation.qube) relation.qube->lastPropagation = stamp;
+    }
+    across->sideVariationMask |= 1 << SideTowards(*across, *cell);
+    solver().Iterate();
+
+    // Both 902s go in the first step, the pruning of the second comes next, then 901 goes and is
+    // pruned in turn, and at last the first candidate is applied.
+    std::vector<size_t> left;
+    while (cell->lastPropagation == stamp) {
+        solver().Iterate();
+        left.push_back(cell->possibleModules.size());
+    }
+    EXPECT_THAT(left, testing::ElementsAre(2, 2, 1, 1, 1));
+    EXPECT_EQ(cell->possibleModules.front().sides.Get0(wall), shownFirst);
+}
+
 // A cell that the decors spread to is filled with the stamp it had, so that its settled neighbours
 // count as well: it takes no garland towards the end of the wall, not even for a while.
 TEST_F(Solver, FitsTheDecorsOfACellThatDecorsSpreadToWithItsSettledNeighbors) {
@@ -606,6 +694,8 @@ Modules::ModuleLibrary WithTwinsUnsolid(const WorldMaterials& materials) {
             library.modules.push_back(std::move(twin));
         }
     }
+    // The twins change which sides all of a key's modules show as solid.
+    library.Setup();
     return library;
 }
 
