@@ -126,4 +126,28 @@ TEST_F(WorldMasterTest, CodesAndNewTownsKeepTheView) {
     EXPECT_EQ(world().focus->rotationY, heading);
 }
 
+// An empty town and a town from a code keep all three parts of the pose last loaded.
+TEST_F(WorldMasterTest, NewTownsAndCodesKeepPitchHeadingAndZoom) {
+    SaveData town = DefaultTown();
+    town.cam = {51, 102, 204};
+    Load(town);
+    const std::string code = world().GetSaveString();
+    Focus& focus = *world().focus;
+    for (const bool fromCode : {false, true}) {
+        SCOPED_TRACE(fromCode ? "from a code" : "a new town");
+        focus.RotateCamera({40, 20});
+        focus.zoomTarget = 0.1f;
+        RunFrames();
+        if (fromCode) {
+            ASSERT_TRUE(world().Load(code));
+        } else {
+            world().New();
+        }
+        Settle();
+        EXPECT_FLOAT_EQ(focus.rotationX, 51 / 255.0f);
+        EXPECT_FLOAT_EQ(focus.rotationY, 102 / 255.0f);
+        EXPECT_FLOAT_EQ(focus.zoomTarget, 204 / 255.0f);
+    }
+}
+
 }  // namespace
