@@ -510,4 +510,125 @@ TEST_F(ScreenTest, AllIsInPlaceInBothLanguagesOnEveryShapeOfScreen) {
     }
 }
 
+// Each key of the shortcut table, the colour keys with and without each modifier.
+TEST_F(ScreenTest, EveryShortcutKeyDoesWhatItsRowSays) {
+    for (int shopColor = 0; shopColor < 12; ++shopColor) {
+        Preferences::SetInt(fmt::format("Color{}", shopColor), 1);
+    }
+    PlayInTownOf(12);
+    const char* modifiers[] = {"left ctrl", "right ctrl", "left gui", "right gui"};
+    const std::pair<const char*, int> colors[] = {
+        {"p", 14}, {"o", 13}, {"i", 12}, {"u", 11}, {"y", 10}, {"0", 9}, {"9", 8},
+        {"8", 7},  {"7", 6},  {"6", 5},  {"5", 4},  {"4", 3},  {"3", 2}, {"2", 1},
+        {"1", 0},  {",", 14}, {".", 0},  {".", 1},  {",", 0}};
+    for (const char* modifier : {static_cast<const char*>(nullptr), modifiers[0], modifiers[3]}) {
+        SCOPED_TRACE(modifier ? modifier : "no modifier");
+        PressKey("5");
+        for (const auto& [key, chosen] : colors) {
+            if (modifier && std::string_view(key) == "y") continue;  // a modifier makes it redo
+            if (modifier) {
+                Holding(modifier, [&] { PressKey(key); });
+            } else {
+                PressKey(key);
+            }
+            EXPECT_EQ(color(), chosen) << key;
+        }
+    }
+
+    ASSERT_TRUE(Add(kSquare, 1) && Add(kSquare, 2));
+    PressKey("3");
+    for (const char* modifier : modifiers) {
+        SCOPED_TRACE(modifier);
+        Holding(modifier, [&] { PressKey("z"); });
+        EXPECT_EQ(blockCount(), 13);
+        Holding(modifier, [&] { PressKey("y"); });
+        EXPECT_EQ(blockCount(), 14);
+        EXPECT_EQ(color(), 2);
+    }
+    for (const bool open : {true, false}) {
+        PressKey("escape");
+        EXPECT_EQ(ui().sideMenu->openState.targetBool(), open);
+    }
+}
+
+// Each state of the veil from a visible and from a transparent veil: a colour only jumps while
+// nothing of the veil shows.
+TEST_F(ScreenTest, EachStateOfTheVeilSetsItsSpeedAndTargets) {
+    PlayInTownOf(12);
+    Dim& dim = *ui().dim;
+    struct Case {
+        Dim::State state;
+        bool visible;
+        float speed, alpha, darkTarget, darkNow;
+    };
+    const Case cases[] = {
+        {Dim::State::Clear, true, 8, 0, 0.7f, 0.3f}, {Dim::State::Clear, false, 8, 0, 0.7f, 0.7f},
+        {Dim::State::Dim, true, 16, 1, 0, 0.3f},     {Dim::State::Dim, false, 16, 1, 0, 0},
+        {Dim::State::Dark, true, 16, 1, 1, 0.3f},    {Dim::State::Dark, false, 16, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("state {}, visible {}", static_cast<int>(c.state), c.visible));
+        dim.alphaState.speed = 1;
+        dim.alphaState.SnapTo(c.visible ? 0.5f : 0);
+        dim.dimOrDark.SnapTo(0.3f).SetTarget(0.7f);
+        dim.SetState(c.state);
+        EXPECT_EQ(dim.alphaState.speed, c.speed);
+        EXPECT_EQ(dim.alphaState.target(), c.alpha);
+        EXPECT_EQ(dim.dimOrDark.target(), c.darkTarget);
+        EXPECT_EQ(dim.dimOrDark.current(), c.darkNow);
+    }
+    dim.SetState(Dim::State::Clear);
+    Rest();
+    EXPECT_EQ(blockCount(), 12);
+}
+
+// Each state of the browser sets the targets of its row; a focused view leaves the opening alone.
+TEST_F(ScreenTest, EachStateOfTheBrowserSetsItsTargets) {
+    PlayInTownOf(12);
+    struct Case {
+        SaveMenu::State state;
+        float open, focus, scale;
+    };
+    const Case cases[] = {
+        {SaveMenu::State::Open, 1, 0, 1},      {SaveMenu::State::Focus, 1, 1, 0.9f},
+        {SaveMenu::State::Closed, 0, 0, 1.2f}, {SaveMenu::State::Focus, 0, 1, 0.9f},
+        {SaveMenu::State::Open, 1, 0, 1},      {SaveMenu::State::Closed, 0, 0, 1.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        browser().SetState(c.state);
+        EXPECT_EQ(browser().openState.target(), c.open);
+        EXPECT_EQ(browser().focusCardState.target(), c.focus);
+        EXPECT_FLOAT_EQ(browser().menuScaleState.target(), c.scale);
+    }
+    Rest();
+    EXPECT_FALSE(browser().node().activeSelf());
+}
+
+// The capture area and the four panels around it cover the frame without a gap.
+TEST_F(ScreenTest, TheFrameLaysItsFivePartsAroundTheCaptureArea) {
+    PlayInTownOf(12);
+    const auto& controls = Find<ScreenshotButtons>();
+    PressInSideMenu("Frame");
+    TypeInto(*controls.widthInput, "300");
+    TypeInto(*controls.heightInput, "600");
+    const ScreenshotFrame& frame = *controls.frame;
+    const Rect r = Kit::Box(frame).rect().screenRect(), c = frame.center->screenRect();
+    ASSERT_EQ(c, (Rect{368, 88, 272, 544}));
+    const std::pair<const RectTransform*, Rect> parts[] = {
+        {frame.bottom, Rect::FromMinMax(r.min(), {r.max().x, c.y})},
+        {frame.top, Rect::FromMinMax({r.x, c.max().y}, r.max())},
+        {frame.left, Rect::FromMinMax({r.x, c.y}, {c.x, c.max().y})},
+        {frame.right, Rect::FromMinMax({c.max().x, c.y}, {r.max().x, c.max().y})},
+    };
+    for (const auto& [part, expected] : parts) {
+        SCOPED_TRACE(part->node().name());
+        const Rect got = part->screenRect();
+        EXPECT_NEAR(got.x, expected.x, 1e-3f);
+        EXPECT_NEAR(got.y, expected.y, 1e-3f);
+        EXPECT_NEAR(got.width, expected.width, 1e-3f);
+        EXPECT_NEAR(got.height, expected.height, 1e-3f);
+    }
+}
+
 }  // namespace
