@@ -34,6 +34,7 @@
 #include "ui/text_save_buttons.h"
 #include "world/boot_master.h"
 #include "world/layer_master.h"
+#include "world/maker.h"
 
 namespace {
 
@@ -629,6 +630,23 @@ TEST_F(ScreenTest, TheFrameLaysItsFivePartsAroundTheCaptureArea) {
         EXPECT_NEAR(got.width, expected.width, 1e-3f);
         EXPECT_NEAR(got.height, expected.height, 1e-3f);
     }
+}
+
+// A load leaves the step counters at "-" and both history buttons disabled.
+TEST_F(ScreenTest, ALoadSetsTheStepCountersBack) {
+    PlayInTownOf(12);
+    const auto& history = Find<UndoRedoButtons>();
+    ASSERT_TRUE(Add(kSquare, 1) && Add(kSquare, 2));
+    ASSERT_TRUE(world().maker->Undo());
+    ASSERT_EQ(history.undoSteps->text() + history.redoSteps->text(), "11");
+    ASSERT_FALSE(history.undoButton->disabled() || history.redoButton->disabled());
+
+    world().New();
+    Rest();
+    EXPECT_EQ(history.undoSteps->text(), "-");
+    EXPECT_EQ(history.redoSteps->text(), "-");
+    EXPECT_TRUE(history.undoButton->disabled());
+    EXPECT_TRUE(history.redoButton->disabled());
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/default_town.h"
 #include "input/ground_clicker.h"
 #include "layout/screen/screen.h"
 #include "support/test_canvas.h"
 #include "support/test_world.h"
 #include "ui/distance_field.h"
+#include "world/maker.h"
 
 namespace {
 
@@ -54,6 +56,24 @@ TEST_F(ToolboxTest, HistoryButtonsWorkWhileTheyHaveSomethingToDo) {
         EXPECT_EQ(blockCount(), blocks);
     }
     EXPECT_FALSE(toolbox->redoButton->disabled);
+}
+
+// After a load nothing is left to undo or redo, and clearing waits for a town with blocks.
+TEST_F(ToolboxTest, ALoadGreysTheHistoryButtonsByTheNextFrame) {
+    const std::pair<SaveData, bool> loads[] = {{DefaultTown(), false}, {{}, true}};
+    for (const auto& [town, empty] : loads) {
+        SCOPED_TRACE(empty ? "an empty town" : "a town");
+        ASSERT_TRUE(Add({0, 0}, 7) && Add({0, 0}, 8));
+        ASSERT_TRUE(world().maker->Undo());
+        RunFrames();
+        ASSERT_FALSE(toolbox->undoButton->disabled || toolbox->redoButton->disabled ||
+                     toolbox->clearButton->disabled);
+        Load(town);
+        RunFrames();
+        EXPECT_TRUE(toolbox->undoButton->disabled);
+        EXPECT_TRUE(toolbox->redoButton->disabled);
+        EXPECT_EQ(toolbox->clearButton->disabled, empty);
+    }
 }
 
 }  // namespace
