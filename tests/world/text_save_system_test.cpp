@@ -120,5 +120,19 @@ TEST(TextCodeTest, SpacesTheLettersForDisplay) {
     EXPECT_EQ(TextSaveSystem::GetSpacedString(""), "");
 }
 
+// The one row of the failure table on the writing side: a town without corners gives a code of
+// the header alone, which the reader refuses.
+TEST(TextCodeTest, ACodeWithoutCornersIsLoggedAndRefused) {
+    std::string code;
+    {
+        CapturedLog log;
+        code = Encode({});
+        EXPECT_THAT(log.errors, testing::ElementsAre("No voxels where there should be voxels"));
+    }
+    CapturedLog log;
+    EXPECT_FALSE(Decode(code));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("no room for voxels")));
+}
+
 }  // namespace
 }  // namespace Vellmark
