@@ -649,4 +649,79 @@ TEST_F(ScreenTest, ALoadSetsTheStepCountersBack) {
     EXPECT_TRUE(history.redoButton->disabled());
 }
 
+// Each toggle of the table starts at its value, and shows it with the common tick: there while
+// above 0, as opaque as the value, and from 0.8 to full size.
+TEST_F(ScreenTest, EachToggleStartsAtItsValueAndShowsItWithItsTick) {
+    PlayInTownOf(12);
+    struct Case {
+        const char* name;
+        UpdateState& state;
+        CanvasGroup& tick;
+        float start;
+    };
+    auto& timescale = Find<TimescaleButton>();
+    auto& fullscreen = Find<FullscreenButton>();
+    auto& grids = Find<GridButtons>();
+    auto& pin = Find<PinUiButton>();
+    ASSERT_FALSE(Display::Instance()->fullscreen());
+    const Case cases[] = {
+        {"slow motion", timescale.state, *timescale.tick, 0},
+        {"full screen", fullscreen.state, *fullscreen.tick, 0},
+        {"grid", grids.gridState0, *grids.tick0, 0},
+        {"pin", pin.state, *pin.tick, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.state.current(), c.start);
+        EXPECT_EQ(c.state.target(), c.start);
+        for (const float value : {0.0f, 0.5f, 1.0f}) {
+            c.state.SnapTo(value);
+            EXPECT_EQ(c.tick.node().activeSelf(), value > 0) << value;
+            EXPECT_FLOAT_EQ(c.tick.alpha(), value) << value;
+            const float3 scale = c.tick.node().localScale();
+            EXPECT_FLOAT_EQ(scale.x, 0.8f + 0.2f * value) << value;
+            EXPECT_FLOAT_EQ(scale.y, 0.8f + 0.2f * value) << value;
+        }
+        c.state.SnapTo(c.start);
+    }
+}
+
+// Each pointer of the tap table, with and without Alt: the right button picks a colour with Alt,
+// but never that of a quay, and removes without it; the middle button does nothing.
+TEST_F(ScreenTest, EachPointerTapsAsItsRowSays) {
+    PlayInTownOf(12);
+    const float2 cottage = ScreenPos(BlockCenter(kCottage, 1));
+    const float2 square = ScreenPosToAdd(kSquare, 1);
+    struct Case {
+        const char* name;
+        MouseButton button;
+        const char* alt;
+        float2 at;
+        int blocks, color;
+    };
+    const Case cases[] = {
+        {"right with Alt", MouseButton::Right, "left alt", cottage, 12, 0},
+        {"right with Alt on a quay", MouseButton::Right, "right alt", square, 12, 2},
+        {"left with Alt", MouseButton::Left, "right alt", cottage, 12, 0},
+        {"left with Alt on a quay", MouseButton::Left, "left alt", square, 12, 2},
+        {"middle", MouseButton::Middle, nullptr, cottage, 12, 2},
+        {"middle with Alt", MouseButton::Middle, "left alt", cottage, 12, 2},
+        {"left", MouseButton::Left, nullptr, square, 13, 2},
+        {"right", MouseButton::Right, nullptr, square, 12, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(*game().Pickers[2]);
+        ASSERT_EQ(color(), 2);
+        if (c.alt) {
+            Holding(c.alt, [&] { Click(c.at, c.button); });
+        } else {
+            Click(c.at, c.button);
+        }
+        Rest();
+        EXPECT_EQ(blockCount(), c.blocks);
+        EXPECT_EQ(color(), c.color);
+    }
+}
+
 }  // namespace
