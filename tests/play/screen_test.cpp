@@ -724,4 +724,31 @@ TEST_F(ScreenTest, EachPointerTapsAsItsRowSays) {
     }
 }
 
+// A load that begins while the screen closes starts it afresh: open, every tile grey, and its
+// first beat a sixth of a second later, on the first tile with the first note of the tune.
+TEST_F(ScreenTest, ALoadStartsTheLoadingScreenAfresh) {
+    PlayInTownOf(12);
+    LoadingUi& loading = *ui().loadingUi;
+    world().New();
+    ASSERT_TRUE(RunUntil([&] { return loading.state() == LoadingUi::State::Gone; }));
+    loading.audioSource->pitch = 0;
+    loading.audioSource->stereoPan = 0.5f;
+
+    world().Load(TownOf(12));
+    EXPECT_EQ(loading.state(), LoadingUi::State::Loading);
+    EXPECT_EQ(loading.openState.target(), 1);
+    for (int i = 1; i < loading.logoContainer->childCount() - 1; ++i) {
+        EXPECT_EQ(loading.logoContainer->child(i).Get<Graphic>().color(),
+                  (Color{LoadingUi::l, LoadingUi::l, LoadingUi::l, 1}))
+            << i;
+    }
+    RunSeconds(0.1f);
+    EXPECT_EQ(loading.audioSource->pitch, 0) << "no beat yet";
+    RunSeconds(0.15f);
+    EXPECT_FLOAT_EQ(loading.audioSource->pitch, 0.4f);
+    EXPECT_EQ(loading.audioSource->stereoPan, 0);
+    Rest();
+    EXPECT_EQ(blockCount(), 12);
+}
+
 }  // namespace
