@@ -126,4 +126,33 @@ TEST_F(FocusTest, ASampleTownsHeightBecomesItsAllowance) {
     EXPECT_EQ(GameManager::Instance()->TemporaryHeight, graph().boundsHeight);
 }
 
+// A load sets back each part of the pose that it names, and its first frame shows the loaded view
+// without easing, although the town's bounds have just changed.
+TEST_F(FocusTest, ALoadSetsThePoseItNamesAndJumpsToIt) {
+    Load(DefaultTown());
+    focus.PanCamera(kScreenMiddle, {30, 20});
+    focus.RotateCamera({40, 20});
+    focus.zoomTarget = 0.1f;
+    RunFrames(2);
+    ASSERT_NE(focus.panHexX, 0.5f);
+    ASSERT_NE(focus.panHexY, 0.5f);
+    ASSERT_NE(focus.panHeight, 0.5f);
+
+    world().Load(SaveData{.cam = {51, 102, 204}});
+    for (int i = 0; i < 100 && world().state <= WorldMaster::State::LoadOthers; ++i) RunFrames();
+    ASSERT_GT(world().state, WorldMaster::State::LoadOthers);
+    EXPECT_FLOAT_EQ(focus.rotationX, 51 / 255.0f);
+    EXPECT_FLOAT_EQ(focus.rotationY, 102 / 255.0f);
+    EXPECT_FLOAT_EQ(focus.zoomTarget, 204 / 255.0f);
+    EXPECT_FLOAT_EQ(focus.zoomCurrent, 204 / 255.0f);
+    EXPECT_EQ(focus.panHexX, 0.5f);
+    EXPECT_EQ(focus.panHexY, 0.5f);
+    EXPECT_EQ(focus.panHeight, 0.5f);
+
+    const float3 first = eye.position();
+    Settle();
+    RunSeconds(2);
+    EXPECT_LT(glm::distance(eye.position(), first), 1e-3f);
+}
+
 }  // namespace

@@ -158,4 +158,44 @@ TEST_F(GroundClickerTest, TheClickAfterAWheelTurnOrARightDragStillBuilds) {
     EXPECT_EQ(blockCount(), 3);
 }
 
+// Whatever starts a drag, the stored switch decides: every drag turns the camera in rotate mode
+// and pans it in pan mode, and none of them builds.
+TEST_F(GroundClickerTest, TheSwitchDecidesWhatEachPointersDragDoes) {
+    ASSERT_TRUE(Add({18, 0}, 0));
+    const auto touchDrag = [this] {
+        Finger(3, FingerChanged::Down, kLeft);
+        for (int i = 1; i <= 8; ++i) {
+            RunFrames();
+            Finger(3, FingerChanged::Moved, Lerp(kLeft, kRight, static_cast<float>(i) / 8));
+        }
+        RunFrames();
+        Finger(3, FingerChanged::Up, kRight);
+        RunFrames();
+    };
+    const std::pair<const char*, std::function<void()>> drags[] = {
+        {"left", [this] { Drag(kLeft, kRight, MouseButton::Left); }},
+        {"right", [this] { Drag(kLeft, kRight, MouseButton::Right); }},
+        {"middle", [this] { Drag(kLeft, kRight, MouseButton::Middle); }},
+        {"touch", touchDrag},
+    };
+    for (const int mode : {0, 1}) {
+        economy.Set_Move(mode - economy.Move());
+        for (const auto& [name, drag] : drags) {
+            SCOPED_TRACE(fmt::format("{} in mode {}", name, mode));
+            focus.StopRotation();
+            focus.rotationY = 0;
+            focus.panHexX = focus.panHexY = 0.5f;
+            const float before = Top().x;
+            drag();
+            if (mode == 0) {
+                EXPECT_NEAR(focus.rotationY, 0.125f, 0.02f);
+            } else {
+                EXPECT_EQ(focus.rotationY, 0);
+                EXPECT_GT(Top().x, before + 20);
+            }
+            EXPECT_EQ(blockCount(), 2);
+        }
+    }
+}
+
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/text_save_buttons.h"
 #include "world/boot_master.h"
 #include "world/layer_master.h"
+#include "world/maker.h"
 
 namespace {
 
@@ -500,6 +501,246 @@ TEST_F(ScreenTest, AllIsInPlaceInBothLanguagesOnEveryShapeOfScreen) {
             Press(Card("Town0.zelb"));
         }
     }
+}
+
+// Each key of the shortcut table, the colour keys with and without each modifier.
+TEST_F(ScreenTest, EveryShortcutKeyDoesWhatItsRowSays) {
+    for (int shopColor = 0; shopColor < 12; ++shopColor) {
+        Preferences::SetInt(fmt::format("Color{}", shopColor), 1);
+    }
+    PlayInTownOf(12);
+    const char* modifiers[] = {"left ctrl", "right ctrl", "left gui", "right gui"};
+    const std::pair<const char*, int> colors[] = {
+        {"p", 14}, {"o", 13}, {"i", 12}, {"u", 11}, {"y", 10}, {"0", 9}, {"9", 8},
+        {"8", 7},  {"7", 6},  {"6", 5},  {"5", 4},  {"4", 3},  {"3", 2}, {"2", 1},
+        {"1", 0},  {",", 14}, {".", 0},  {".", 1},  {",", 0}};
+    for (const char* modifier : {static_cast<const char*>(nullptr), modifiers[0], modifiers[3]}) {
+        SCOPED_TRACE(modifier ? modifier : "no modifier");
+        PressKey("5");
+        for (const auto& [key, chosen] : colors) {
+            if (modifier && std::string_view(key) == "y") continue;  // a modifier makes it redo
+            if (modifier) {
+                Holding(modifier, [&] { PressKey(key); });
+            } else {
+                PressKey(key);
+            }
+            EXPECT_EQ(color(), chosen) << key;
+        }
+    }
+
+    ASSERT_TRUE(Add(kSquare, 1) && Add(kSquare, 2));
+    PressKey("3");
+    for (const char* modifier : modifiers) {
+        SCOPED_TRACE(modifier);
+        Holding(modifier, [&] { PressKey("z"); });
+        EXPECT_EQ(blockCount(), 13);
+        Holding(modifier, [&] { PressKey("y"); });
+        EXPECT_EQ(blockCount(), 14);
+        EXPECT_EQ(color(), 2);
+    }
+    for (const bool open : {true, false}) {
+        PressKey("escape");
+        EXPECT_EQ(ui().sideMenu->openState.targetBool(), open);
+    }
+}
+
+// Each state of the veil from a visible and from a transparent veil: a colour only jumps while
+// nothing of the veil shows.
+TEST_F(ScreenTest, EachStateOfTheVeilSetsItsSpeedAndTargets) {
+    PlayInTownOf(12);
+    Dim& dim = *ui().dim;
+    struct Case {
+        Dim::State state;
+        bool visible;
+        float speed, alpha, darkTarget, darkNow;
+    };
+    const Case cases[] = {
+        {Dim::State::Clear, true, 8, 0, 0.7f, 0.3f}, {Dim::State::Clear, false, 8, 0, 0.7f, 0.7f},
+        {Dim::State::Dim, true, 16, 1, 0, 0.3f},     {Dim::State::Dim, false, 16, 1, 0, 0},
+        {Dim::State::Dark, true, 16, 1, 1, 0.3f},    {Dim::State::Dark, false, 16, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("state {}, visible {}", static_cast<int>(c.state), c.visible));
+        dim.alphaState.speed = 1;
+        dim.alphaState.SnapTo(c.visible ? 0.5f : 0);
+        dim.dimOrDark.SnapTo(0.3f).SetTarget(0.7f);
+        dim.SetState(c.state);
+        EXPECT_EQ(dim.alphaState.speed, c.speed);
+        EXPECT_EQ(dim.alphaState.target(), c.alpha);
+        EXPECT_EQ(dim.dimOrDark.target(), c.darkTarget);
+        EXPECT_EQ(dim.dimOrDark.current(), c.darkNow);
+    }
+    dim.SetState(Dim::State::Clear);
+    Rest();
+    EXPECT_EQ(blockCount(), 12);
+}
+
+// Each state of the browser sets the targets of its row; a focused view leaves the opening alone.
+TEST_F(ScreenTest, EachStateOfTheBrowserSetsItsTargets) {
+    PlayInTownOf(12);
+    struct Case {
+        SaveMenu::State state;
+        float open, focus, scale;
+    };
+    const Case cases[] = {
+        {SaveMenu::State::Open, 1, 0, 1},      {SaveMenu::State::Focus, 1, 1, 0.9f},
+        {SaveMenu::State::Closed, 0, 0, 1.2f}, {SaveMenu::State::Focus, 0, 1, 0.9f},
+        {SaveMenu::State::Open, 1, 0, 1},      {SaveMenu::State::Closed, 0, 0, 1.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        browser().SetState(c.state);
+        EXPECT_EQ(browser().openState.target(), c.open);
+        EXPECT_EQ(browser().focusCardState.target(), c.focus);
+        EXPECT_FLOAT_EQ(browser().menuScaleState.target(), c.scale);
+    }
+    Rest();
+    EXPECT_FALSE(browser().node().activeSelf());
+}
+
+// The capture area and the four panels around it cover the frame without a gap.
+TEST_F(ScreenTest, TheFrameLaysItsFivePartsAroundTheCaptureArea) {
+    PlayInTownOf(12);
+    const auto& controls = Find<ScreenshotButtons>();
+    PressInSideMenu("Frame");
+    TypeInto(*controls.widthInput, "300");
+    TypeInto(*controls.heightInput, "600");
+    const ScreenshotFrame& frame = *controls.frame;
+    const Rect r = Kit::Box(frame).rect().screenRect(), c = frame.center->screenRect();
+    ASSERT_EQ(c, (Rect{368, 88, 272, 544}));
+    const std::pair<const RectTransform*, Rect> parts[] = {
+        {frame.bottom, Rect::FromMinMax(r.min(), {r.max().x, c.y})},
+        {frame.top, Rect::FromMinMax({r.x, c.max().y}, r.max())},
+        {frame.left, Rect::FromMinMax({r.x, c.y}, {c.x, c.max().y})},
+        {frame.right, Rect::FromMinMax({c.max().x, c.y}, {r.max().x, c.max().y})},
+    };
+    for (const auto& [part, expected] : parts) {
+        SCOPED_TRACE(part->node().name());
+        const Rect got = part->screenRect();
+        EXPECT_NEAR(got.x, expected.x, 1e-3f);
+        EXPECT_NEAR(got.y, expected.y, 1e-3f);
+        EXPECT_NEAR(got.width, expected.width, 1e-3f);
+        EXPECT_NEAR(got.height, expected.height, 1e-3f);
+    }
+}
+
+// A load leaves the step counters at "-" and both history buttons disabled.
+TEST_F(ScreenTest, ALoadSetsTheStepCountersBack) {
+    PlayInTownOf(12);
+    const auto& history = Find<UndoRedoButtons>();
+    ASSERT_TRUE(Add(kSquare, 1) && Add(kSquare, 2));
+    ASSERT_TRUE(world().maker->Undo());
+    ASSERT_EQ(history.undoSteps->text() + history.redoSteps->text(), "11");
+    ASSERT_FALSE(history.undoButton->disabled() || history.redoButton->disabled());
+
+    world().New();
+    Rest();
+    EXPECT_EQ(history.undoSteps->text(), "-");
+    EXPECT_EQ(history.redoSteps->text(), "-");
+    EXPECT_TRUE(history.undoButton->disabled());
+    EXPECT_TRUE(history.redoButton->disabled());
+}
+
+// Each toggle of the table starts at its value, and shows it with the common tick: there while
+// above 0, as opaque as the value, and from 0.8 to full size.
+TEST_F(ScreenTest, EachToggleStartsAtItsValueAndShowsItWithItsTick) {
+    PlayInTownOf(12);
+    struct Case {
+        const char* name;
+        UpdateState& state;
+        CanvasGroup& tick;
+        float start;
+    };
+    auto& timescale = Find<TimescaleButton>();
+    auto& fullscreen = Find<FullscreenButton>();
+    auto& grids = Find<GridButtons>();
+    auto& pin = Find<PinUiButton>();
+    ASSERT_FALSE(Display::Instance()->fullscreen());
+    const Case cases[] = {
+        {"slow motion", timescale.state, *timescale.tick, 0},
+        {"full screen", fullscreen.state, *fullscreen.tick, 0},
+        {"grid", grids.gridState0, *grids.tick0, 0},
+        {"pin", pin.state, *pin.tick, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.state.current(), c.start);
+        EXPECT_EQ(c.state.target(), c.start);
+        for (const float value : {0.0f, 0.5f, 1.0f}) {
+            c.state.SnapTo(value);
+            EXPECT_EQ(c.tick.node().activeSelf(), value > 0) << value;
+            EXPECT_FLOAT_EQ(c.tick.alpha(), value) << value;
+            const float3 scale = c.tick.node().localScale();
+            EXPECT_FLOAT_EQ(scale.x, 0.8f + 0.2f * value) << value;
+            EXPECT_FLOAT_EQ(scale.y, 0.8f + 0.2f * value) << value;
+        }
+        c.state.SnapTo(c.start);
+    }
+}
+
+// Each pointer of the tap table, with and without Alt: the right button picks a colour with Alt,
+// but never that of a quay, and removes without it; the middle button does nothing.
+TEST_F(ScreenTest, EachPointerTapsAsItsRowSays) {
+    PlayInTownOf(12);
+    const float2 cottage = ScreenPos(BlockCenter(kCottage, 1));
+    const float2 square = ScreenPosToAdd(kSquare, 1);
+    struct Case {
+        const char* name;
+        MouseButton button;
+        const char* alt;
+        float2 at;
+        int blocks, color;
+    };
+    const Case cases[] = {
+        {"right with Alt", MouseButton::Right, "left alt", cottage, 12, 0},
+        {"right with Alt on a quay", MouseButton::Right, "right alt", square, 12, 2},
+        {"left with Alt", MouseButton::Left, "right alt", cottage, 12, 0},
+        {"left with Alt on a quay", MouseButton::Left, "left alt", square, 12, 2},
+        {"middle", MouseButton::Middle, nullptr, cottage, 12, 2},
+        {"middle with Alt", MouseButton::Middle, "left alt", cottage, 12, 2},
+        {"left", MouseButton::Left, nullptr, square, 13, 2},
+        {"right", MouseButton::Right, nullptr, square, 12, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(*game().Pickers[2]);
+        ASSERT_EQ(color(), 2);
+        if (c.alt) {
+            Holding(c.alt, [&] { Click(c.at, c.button); });
+        } else {
+            Click(c.at, c.button);
+        }
+        Rest();
+        EXPECT_EQ(blockCount(), c.blocks);
+        EXPECT_EQ(color(), c.color);
+    }
+}
+
+// A load that begins while the screen closes starts it afresh: open, every tile grey, and its
+// first beat a sixth of a second later, on the first tile with the first note of the tune.
+TEST_F(ScreenTest, ALoadStartsTheLoadingScreenAfresh) {
+    PlayInTownOf(12);
+    LoadingUi& loading = *ui().loadingUi;
+    world().New();
+    ASSERT_TRUE(RunUntil([&] { return loading.state() == LoadingUi::State::Gone; }));
+    loading.audioSource->pitch = 0;
+    loading.audioSource->stereoPan = 0.5f;
+
+    world().Load(TownOf(12));
+    EXPECT_EQ(loading.state(), LoadingUi::State::Loading);
+    EXPECT_EQ(loading.openState.target(), 1);
+    for (int i = 1; i < loading.logoContainer->childCount() - 1; ++i) {
+        EXPECT_EQ(loading.logoContainer->child(i).Get<Graphic>().color(),
+                  (Color{LoadingUi::l, LoadingUi::l, LoadingUi::l, 1}))
+            << i;
+    }
+    RunSeconds(0.1f);
+    EXPECT_EQ(loading.audioSource->pitch, 0) << "no beat yet";
+    RunSeconds(0.15f);
+    EXPECT_FLOAT_EQ(loading.audioSource->pitch, 0.4f);
+    EXPECT_EQ(loading.audioSource->stereoPan, 0);
+    Rest();
+    EXPECT_EQ(blockCount(), 12);
 }
 
 }  // namespace

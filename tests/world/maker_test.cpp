@@ -131,4 +131,25 @@ TEST_F(MakerTest, OnASampleTownOnlyThePlayersOwnBlocksGo) {
     EXPECT_EQ(economy.Current_Building_Quantity, count);
 }
 
+// A load leaves nothing to undo or redo and tells the buttons so, but no group id comes back.
+TEST_F(MakerTest, ALoadEmptiesTheHistoryButNoGroupIdIsUsedAgain) {
+    ASSERT_TRUE(Add(kHere, 0) && Add(kHere, 1) && Add(kHere, 2));
+    ASSERT_TRUE(maker.Undo());
+    ASSERT_THAT(steps, Pair(2, 1));
+    const int lastId = maker.actionId;
+
+    Load({});
+    EXPECT_THAT(steps, Pair(0, 0));
+    EXPECT_TRUE(maker.actions.empty());
+    EXPECT_EQ(maker.actionIndex, 0);
+    EXPECT_EQ(maker.actionCount, 0);
+    EXPECT_EQ(maker.actionRedoMax, 0);
+    EXPECT_FALSE(maker.CanUndo() || maker.CanRedo());
+    EXPECT_EQ(maker.actionId, lastId);
+
+    ASSERT_TRUE(Add(kNextDoor, 0));
+    EXPECT_EQ(maker.actions.back().actionId, lastId + 1);
+    EXPECT_THAT(steps, Pair(1, 0));
+}
+
 }  // namespace

@@ -128,5 +128,53 @@ TEST(SettingsDataTest, SurviveTheirFileWithOrWithoutALastTown) {
     EXPECT_FALSE(ReadSettingsFile());
 }
 
+// Each field of both records as construction makes it, written and read back unchanged, with no
+// element for what is absent.
+TEST(SaveDataTest, RecordsAsMadeHoldTheValuesOfTheirTables) {
+    const SaveData town;
+    EXPECT_EQ(town.saveString, "");
+    EXPECT_EQ(town.cam, (SaveData::Cam{127, 0, 127}));
+    EXPECT_TRUE(town.corners.empty() && town.voxels.empty());
+    EXPECT_TRUE(town.smallJpg.empty() && town.bigJpg.empty());
+    std::string xml = TownToXml(town);
+    std::erase_if(xml, isspace);
+    EXPECT_THAT(xml, testing::HasSubstr("<cam><x>127</x><y>0</y><z>127</z></cam>"));
+    EXPECT_THAT(xml, testing::ContainsRegex("<saveString(/>|></saveString>)"));
+    EXPECT_THAT(xml, testing::ContainsRegex("<corners(/>|></corners>)"));
+    EXPECT_THAT(xml, testing::ContainsRegex("<voxels(/>|></voxels>)"));
+    EXPECT_EQ(TownFromXml(TownToXml(town)), town);
+
+    const SettingsData settings;
+    EXPECT_FALSE(settings.lastSave);
+    EXPECT_EQ(settings.saveIterator, 0u);
+    EXPECT_EQ(settings.currentColor, 0);
+    EXPECT_THAT(SettingsToXml(settings), testing::Not(testing::HasSubstr("lastSave")));
+    EXPECT_EQ(SettingsFromXml(SettingsToXml(settings)), settings);
+}
+
+// Clearing keeps all but the blocks, and a copy without pictures takes the blocks and the pose.
+TEST(SaveDataTest, ClearingAndCopyingKeepWhatTheyDoNotName) {
+    SaveData cleared = kTown;
+    cleared.Clear();
+    SaveData expected = kTown;
+    expected.corners.clear();
+    expected.voxels.clear();
+    EXPECT_EQ(cleared, expected);
+
+    const SaveData other{.saveString = "other",
+                         .cam = {9, 8, 7},
+                         .corners = {{0, 0, 1}},
+                         .voxels = {{15, 0}},
+                         .smallJpg = {1},
+                         .bigJpg = {2}};
+    SaveData copy = kTown;
+    copy.ReadNonImageDataFrom(other);
+    expected = kTown;
+    expected.cam = other.cam;
+    expected.corners = other.corners;
+    expected.voxels = other.voxels;
+    EXPECT_EQ(copy, expected);
+}
+
 }  // namespace
 }  // namespace Vellmark

@@ -1,5 +1,8 @@
 #include "world/text_save_system.h"
 
+#include <bit>
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -118,6 +121,57 @@ TEST(TextCodeTest, DecodingAppends) {
 TEST(TextCodeTest, SpacesTheLettersForDisplay) {
     EXPECT_EQ(TextSaveSystem::GetSpacedString("AAAE"), "A A A E");
     EXPECT_EQ(TextSaveSystem::GetSpacedString(""), "");
+}
+
+// The one row of the failure table on the writing side: a town without corners gives a code of
+// the header alone, which the reader refuses.
+TEST(TextCodeTest, ACodeWithoutCornersIsLoggedAndRefused) {
+    std::string code;
+    {
+        CapturedLog log;
+        code = Encode({});
+        EXPECT_THAT(log.errors, testing::ElementsAre("No voxels where there should be voxels"));
+    }
+    CapturedLog log;
+    EXPECT_FALSE(Decode(code));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("no room for voxels")));
+}
+
+// Every letter of the alphabet stands for its value, the w after the z: towns of one corner, coded
+// here by the layout of the header and the column, use all 64 letters between them.
+TEST(TextCodeTest, EveryLetterStandsForItsValue) {
+    constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvxyzw0123456789_-";
+    const auto bitsFor = [](int v) {
+        return v == 0 ? 0 : std::bit_width(static_cast<unsigned>(v));
+    };
+    std::set<char> used;
+    for (int x = -40; x <= 40; ++x) {
+        for (const int y : {3 - x, 2 * x + 1, -37, 5, -142}) {
+            const int w = bitsFor(2 * std::max(std::abs(x), std::abs(y))),
+                      bias = w ? 1 << (w - 1) : 0;
+            // W, DX, DY, first x, min y, no kinds, then the column: a ground block and the
+            // terminator.
+            const std::pair<int, int> fields[] = {{w, 5},        {0, 5}, {0, 5}, {x + bias, w},
+                                                  {y + bias, w}, {0, 4}, {1, 1}, {1, 1}};
+            std::vector<int> values;
+            int length = 0;
+            for (const auto& [value, width] : fields) {
+                for (int bit = 0; bit < width; ++bit, ++length) {
+                    values.resize(length / 6 + 1);
+                    values.back() |= (value >> bit & 1) << length % 6;
+                }
+            }
+            std::string code;
+            for (const int value : values) code += kLetters[value];
+            used.insert(code.begin(), code.end());
+
+            const SaveData town{.saveString = code, .corners = {{x, y, 1}}, .voxels = {{15, 0}}};
+            EXPECT_EQ(Encode(town), code) << x << ", " << y;
+            EXPECT_EQ(Decode(code), town) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(used.size(), 64u);
 }
 
 }  // namespace

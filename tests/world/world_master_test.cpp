@@ -1,5 +1,7 @@
 #include "world/world_master.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/default_town.h"
@@ -124,6 +126,81 @@ TEST_F(WorldMasterTest, CodesAndNewTownsKeepTheView) {
     Settle();
     EXPECT_EQ(Town(), town);
     EXPECT_EQ(world().focus->rotationY, heading);
+}
+
+// An empty town and a town from a code keep all three parts of the pose last loaded.
+TEST_F(WorldMasterTest, NewTownsAndCodesKeepPitchHeadingAndZoom) {
+    SaveData town = DefaultTown();
+    town.cam = {51, 102, 204};
+    Load(town);
+    const std::string code = world().GetSaveString();
+    Focus& focus = *world().focus;
+    for (const bool fromCode : {false, true}) {
+        SCOPED_TRACE(fromCode ? "from a code" : "a new town");
+        focus.RotateCamera({40, 20});
+        focus.zoomTarget = 0.1f;
+        RunFrames();
+        if (fromCode) {
+            ASSERT_TRUE(world().Load(code));
+        } else {
+            world().New();
+        }
+        Settle();
+        EXPECT_FLOAT_EQ(focus.rotationX, 51 / 255.0f);
+        EXPECT_FLOAT_EQ(focus.rotationY, 102 / 255.0f);
+        EXPECT_FLOAT_EQ(focus.zoomTarget, 204 / 255.0f);
+    }
+}
+
+// A load, and then an edit, pass every stage of the table in its order. The stages that move on
+// at once take a single step each, the camera is restored in its own stage, and only Done reports
+// that the pipeline rests.
+TEST_F(WorldMasterTest, LoadsAndEditsPassEveryStageInTheOrderOfTheTable) {
+    const std::set<State> atOnce{State::StartLoad,
+                                 State::PreLoad,
+                                 State::ResetPropAnimator,
+                                 State::BeginLoadGraph,
+                                 State::LoadOthers,
+                                 State::NormalStart,
+                                 State::WaveFunctionCollapseReset,
+                                 State::ResetPropPlacer,
+                                 State::SaveToUrl};
+    Focus& focus = *world().focus;
+    world().milliseconds = 1e9;
+    const auto pass = [&](State first) {
+        std::vector<std::pair<State, int>> stages;  // with the number of steps each took
+        for (int i = 0; i < 100'000 && world().state != State::Done; ++i) {
+            const State stage = world().state;
+            const float heading = focus.rotationY;
+            EXPECT_TRUE(world().Iterate());
+            if (stage != State::LoadOthers) {
+                EXPECT_EQ(focus.rotationY, heading);
+            }
+            if (stages.empty() || stages.back().first != stage) stages.emplace_back(stage, 0);
+            ++stages.back().second;
+        }
+        EXPECT_FALSE(world().Iterate());
+        EXPECT_EQ(world().state, State::Done);
+        ASSERT_EQ(std::ssize(stages), static_cast<int>(State::Done) - static_cast<int>(first));
+        for (int k = 0; k < std::ssize(stages); ++k) {
+            const State expected = static_cast<State>(static_cast<int>(first) + k);
+            EXPECT_EQ(stages[k].first, expected) << k;
+            if (atOnce.contains(expected)) {
+                EXPECT_EQ(stages[k].second, 1) << k;
+            }
+        }
+    };
+
+    SaveData town = DefaultTown();
+    town.cam.y = 200;
+    world().Load(town);
+    pass(State::StartLoad);
+    EXPECT_EQ(focus.rotationY, 200 / 255.0f);
+    EXPECT_EQ(Town().voxels, town.voxels);
+
+    ASSERT_TRUE(Add({0, 0}, 12));
+    EXPECT_EQ(world().state, State::NormalStart);
+    pass(State::NormalStart);
 }
 
 }  // namespace
