@@ -5,6 +5,7 @@
 #include "economy/android_ad_lib.h"
 #include "economy/bk_manager.h"
 #include "economy/btn_manager.h"
+#include "economy/file_manager.h"
 #include "economy/frame_manager.h"
 #include "economy/hint_ctrl.h"
 #include "economy/hint_manager.h"
@@ -18,7 +19,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
+#include "engine/widgets/animator.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "play/economy_game.h"
 #include "support/test_canvas.h"
@@ -718,6 +721,182 @@ TEST_F(Rewards, EachReportedMomentSendsItsEventName) {
         host.events.clear();
         moment.act();
         EXPECT_EQ(host.events, moment.events) << moment.events.front();
+    }
+}
+
+TEST_F(Rewards, EachBarButtonOpensItsOwnPanelAndNoOther) {
+    constexpr std::array kPanels = {Panel::Settings, Panel::Shop, Panel::SignIn, Panel::Towns,
+                                    Panel::Wheel};
+    PlayInTownOf(15);
+    const BtnManager& bar = *BtnManager::Instance();
+    const std::pair<const Button*, Panel> rows[] = {{bar.Set_Btn, Panel::Settings},
+                                                    {bar.Shop_Btn, Panel::Shop},
+                                                    {bar.Sign_In_Btn, Panel::SignIn},
+                                                    {bar.File_Btn, Panel::Towns},
+                                                    {bar.Turntable_Btn, Panel::Wheel}};
+    const Node& container = PanelCtrl::Instance()->node();
+    for (const auto& [button, panel] : rows) {
+        const int number = static_cast<int>(panel);
+        ASSERT_FALSE(container.activeSelf()) << number;
+        Press(button);
+        EXPECT_TRUE(container.activeSelf()) << number;
+        for (const Panel other : kPanels) {
+            EXPECT_EQ(IsOpen(other), other == panel) << number << " " << static_cast<int>(other);
+        }
+        EXPECT_EQ(game().PanelCount, 1) << number;
+        // The towns button also opens the saved-town panel at its full size.
+        EXPECT_EQ(game().file->menuScaleState.target(), panel == Panel::Towns ? 1 : 1.2f) << number;
+        ClosePanel(panel);
+        EXPECT_FALSE(container.activeSelf()) << number;
+    }
+}
+
+// Each switch of the build frame shows the picture and the word of its mode, in either language,
+// whether the mode was stored at the start, pressed, or written anew by a language switch.
+TEST_F(Rewards, EachSwitchShowsThePictureAndTheWordOfItsMode) {
+    Preferences::SetInt("Move", 1);
+    PlayInTownOf(15);
+    const BtnManager& bar = *BtnManager::Instance();
+    const auto picture = [](const Button* button) {
+        return button->node().FindInChildren<Image>()->sprite();
+    };
+    ASSERT_EQ((std::set<SpritePtr>{bar.Rot_Spr, bar.Move_Spr, bar.Add_Spr, bar.Des_Spr}.size()),
+              4u);
+    for (const auto* words : {&bar.LanguageE, &bar.LanguageC}) {
+        ASSERT_EQ((std::set<std::string>(words->begin() + 9, words->begin() + 13).size()), 4u);
+    }
+    const auto expectModes = [&](bool english, const std::string& when) {
+        const std::vector<std::string>& words = english ? bar.LanguageE : bar.LanguageC;
+        const bool pans = game().Move() != 0, removes = game().IsBuild != 0;
+        EXPECT_EQ(picture(bar.Move_But), pans ? bar.Move_Spr : bar.Rot_Spr) << when;
+        EXPECT_EQ(bar.MoveLanguage->text(), words.at(pans ? 10 : 9)) << when;
+        EXPECT_EQ(picture(bar.Add_Btn), removes ? bar.Des_Spr : bar.Add_Spr) << when;
+        EXPECT_EQ(bar.Text_Add->text(), words.at(removes ? 12 : 11)) << when;
+    };
+    FrameManager& frames = Find<FrameManager>();
+    const auto showBuildFrame = [&](bool shown) {
+        frames.SetActiveFrame(shown);
+        RunSeconds(1);
+    };
+    showBuildFrame(true);
+
+    // From panning and adding, every pairing of the two modes, and back.
+    const std::pair<const Button*, std::array<int, 2>> presses[] = {{bar.Move_But, {0, 0}},
+                                                                    {bar.Add_Btn, {0, 1}},
+                                                                    {bar.Move_But, {1, 1}},
+                                                                    {bar.Add_Btn, {1, 0}}};
+    for (const bool english : {true, false}) {
+        const std::string language = english ? "English" : "Chinese";
+        if (!english) {
+            showBuildFrame(false);
+            OpenPanel(Panel::Settings);
+            Press(Find<SetManager>().Chinese_Btn);
+            ClosePanel(Panel::Settings);
+            showBuildFrame(true);
+        }
+        ASSERT_EQ(game().Move(), 1);
+        ASSERT_EQ(game().IsBuild, 0);
+        expectModes(english, language + " at first");
+        for (const auto& [button, modes] : presses) {
+            Press(button);
+            ASSERT_EQ(game().Move(), modes[0]);
+            ASSERT_EQ(game().IsBuild, modes[1]);
+            expectModes(english, fmt::format("{} {} {}", language, modes[0], modes[1]));
+        }
+    }
+}
+
+// What each of the host's messages does with the pending reward, the log and the colours that
+// videos pay for. Colour 9 is due: its counter stands at its price.
+TEST_F(Rewards, EachMessageOfTheHostHasItsEffect) {
+    struct Row {
+        std::string message;
+        std::vector<std::string> logged;
+        bool pays;
+    };
+    const Row rows[] = {
+        {"OnTestCall", {"succes testing"}, false},
+        {"OnRewardCall", {}, false},
+        {"OnFailure", {"激励回调成功，不可发放奖励，param：flag"}, false},
+        {"OnReward", {"激励回调成功，可发放奖励，param：flag"}, true},
+    };
+    Preferences::SetInt("AdsCount0", 5);
+    PlayInTownOf(15);
+    AndroidAdLib& adverts = *AndroidAdLib::Instance();
+    const std::string receiver = Find<AndroidCustomAPI>().node().name();
+    int paid = 0;
+    for (const Row& row : rows) {
+        adverts.action = [&paid] { ++paid; };
+        log.infos.clear();
+        HostBridge::SendMessage(receiver, row.message, "flag");
+        Rest();
+        EXPECT_EQ(log.infos, row.logged) << row.message;
+        EXPECT_EQ(paid, row.pays) << row.message;
+        EXPECT_EQ(adverts.action == nullptr, row.pays) << row.message << " keeps it pending";
+        EXPECT_EQ(game().Get_ColorPrefs(9), row.pays) << row.message;
+        EXPECT_EQ(Shows(Message::Received), row.pays) << row.message;
+        EXPECT_EQ(game().Pickers[12]->activeSelf(), row.pays) << row.message;
+    }
+}
+
+// A box that was last opened, and offered the triple claim, shows the next milestone closed and
+// with the doubled claim: the scales, the words, the icon and what the video pays are its own.
+TEST_F(Rewards, AReusedMilestoneBoxStartsClosedAndOffersTheDoubleClaim) {
+    struct Row {
+        int count;
+        bool english;
+        std::string amount, doubleClaim;
+        bool shells;
+        int iconSize, anim, coins, shellsPaid;
+    };
+    const Row rows[] = {
+        {50, true, "X150", "DoubleClaim", false, 100, 1, 300, 0},
+        {20, false, "X1", "双倍领取", true, 200, 0, 0, 2},
+    };
+    PlayInTownOf(15);
+    const HintManager& hints = *HintManager::Instance();
+    const Node* reused = nullptr;
+    int count = 50;
+    // Leaves a box open that offered the triple claim; it is claimed plainly.
+    const auto openATripleBox = [&] {
+        game().Set_Language(1);
+        for (bool tripled = false; !tripled;) {
+            count += 50;
+            ASSERT_LT(count, 5000);
+            game().Set_Grade(count);
+            RunFrames();
+            reused = &hints.node().lastChild();
+            tripled = reused->Get<BkManager>().Double_Bool;
+            OpenMilestoneBox();
+            Press("Claim");
+        }
+    };
+    for (const Row& row : rows) {
+        openATripleBox();
+        game().Set_Language(row.english);
+        const int coins = game().Cion(), shells = game().Shell();
+        game().Set_Grade(row.count);
+        RunFrames();
+        BkManager& box = hints.node().lastChild().Get<BkManager>();
+        ASSERT_EQ(&box.node(), reused) << row.count;
+        EXPECT_EQ(box.HintTrans->localScale(), float3(0)) << row.count;
+        EXPECT_EQ(box.BkAmim->node().localScale(), float3(1)) << row.count;
+        EXPECT_FALSE(box.Double_Bool) << row.count;
+        EXPECT_EQ(box.DoubleText->text(), row.doubleClaim) << row.count;
+        EXPECT_EQ(box.CountText->text(), row.amount) << row.count;
+        EXPECT_EQ(box.BkAmim->GetInteger("Set_Int"), row.anim) << row.count;
+        EXPECT_EQ(box.HintBkAmim->enabled(), row.shells) << row.count;
+        const Image& icon = box.HintBkAmim->node().Get<Image>();
+        EXPECT_EQ(icon.sprite(), row.shells ? box.ShellSpr : box.Spr) << row.count;
+        EXPECT_EQ(icon.rectTransform().sizeDelta(), float2(row.iconSize)) << row.count;
+
+        Press(box.BkAmim->node());
+        RunSeconds(0.4f);
+        WaitForNextVideo();
+        Press(box.DoubleBtn);
+        FinishVideo();
+        EXPECT_EQ(game().Cion() - coins, row.coins) << row.count;
+        EXPECT_EQ(game().Shell() - shells, row.shellsPaid) << row.count;
     }
 }
 
