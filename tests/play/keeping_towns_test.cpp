@@ -430,6 +430,32 @@ TEST_F(KeepingTowns, ACardWhoseFileBrokeChangesNothing) {
     EXPECT_EQ(BlockLabel(), "98/128");
 }
 
+// Each state of the panel sets its focus and its scale; once they settle, the body is drawn at that
+// scale across and, while focused, flattened to 0.6 in depth. Every state follows every other one.
+TEST_F(KeepingTowns, EachStateOfThePanelSetsItsFocusAndItsScale) {
+    using State = FileManager::State;
+    struct Row {
+        State state;
+        float focus, scale, depth;
+    };
+    constexpr Row kClosed{State::Closed, 0, 1.2f, 1}, kOpen{State::Open, 0, 1, 1},
+        kFocus{State::Focus, 1, 0.9f, 0.6f};
+    const Row rows[] = {kOpen, kFocus, kClosed, kFocus, kOpen, kClosed};
+    PlayWithTowns(1);
+    FileManager& panel = *game().file;
+    const auto name = [](State state) { return static_cast<int>(state); };
+    for (const Row& row : rows) {
+        panel.SetState(row.state);
+        EXPECT_EQ(panel.focusCardState.target(), row.focus) << name(row.state);
+        EXPECT_EQ(panel.menuScaleState.target(), row.scale) << name(row.state);
+        RunSeconds(2);
+        const float3 drawn = panel.scaleAnim->localScale();
+        EXPECT_NEAR(drawn.x, row.scale, 1e-4f) << name(row.state);
+        EXPECT_NEAR(drawn.y, row.scale, 1e-4f) << name(row.state);
+        EXPECT_NEAR(drawn.z, row.depth, 1e-4f) << name(row.state);
+    }
+}
+
 TEST_F(KeepingTowns, TheDarkScreenOfAMissingTownAlwaysHasAWayOn) {
     PutTown("Town1.zelb", 21);
     for (const bool picksATown : {true, false}) {

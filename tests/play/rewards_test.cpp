@@ -5,21 +5,29 @@
 #include "economy/android_ad_lib.h"
 #include "economy/bk_manager.h"
 #include "economy/btn_manager.h"
+#include "economy/file_manager.h"
 #include "economy/frame_manager.h"
 #include "economy/hint_ctrl.h"
 #include "economy/hint_manager.h"
 #include "economy/set_manager.h"
 #include "economy/shell_managwe.h"
 #include "economy/shop_manager.h"
+#include "economy/sign_manager.h"
+#include "economy/town_card.h"
 #include "economy/turntable_manager.h"
 #include "economy/widget_paths.h"
 #include "engine/host/network.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
+#include "engine/widgets/animator.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
 #include "play/economy_game.h"
 #include "support/test_canvas.h"
 #include "ui/palette.h"
@@ -718,6 +726,449 @@ TEST_F(Rewards, EachReportedMomentSendsItsEventName) {
         host.events.clear();
         moment.act();
         EXPECT_EQ(host.events, moment.events) << moment.events.front();
+    }
+}
+
+TEST_F(Rewards, EachBarButtonOpensItsOwnPanelAndNoOther) {
+    constexpr std::array kPanels = {Panel::Settings, Panel::Shop, Panel::SignIn, Panel::Towns,
+                                    Panel::Wheel};
+    PlayInTownOf(15);
+    const BtnManager& bar = *BtnManager::Instance();
+    const std::pair<const Button*, Panel> rows[] = {{bar.Set_Btn, Panel::Settings},
+                                                    {bar.Shop_Btn, Panel::Shop},
+                                                    {bar.Sign_In_Btn, Panel::SignIn},
+                                                    {bar.File_Btn, Panel::Towns},
+                                                    {bar.Turntable_Btn, Panel::Wheel}};
+    const Node& container = PanelCtrl::Instance()->node();
+    for (const auto& [button, panel] : rows) {
+        const int number = static_cast<int>(panel);
+        ASSERT_FALSE(container.activeSelf()) << number;
+        Press(button);
+        EXPECT_TRUE(container.activeSelf()) << number;
+        for (const Panel other : kPanels) {
+            EXPECT_EQ(IsOpen(other), other == panel) << number << " " << static_cast<int>(other);
+        }
+        EXPECT_EQ(game().PanelCount, 1) << number;
+        // The towns button also opens the saved-town panel at its full size.
+        EXPECT_EQ(game().file->menuScaleState.target(), panel == Panel::Towns ? 1 : 1.2f) << number;
+        ClosePanel(panel);
+        EXPECT_FALSE(container.activeSelf()) << number;
+    }
+}
+
+// Each switch of the build frame shows the picture and the word of its mode, in either language,
+// whether the mode was stored at the start, pressed, or written anew by a language switch.
+TEST_F(Rewards, EachSwitchShowsThePictureAndTheWordOfItsMode) {
+    Preferences::SetInt("Move", 1);
+    PlayInTownOf(15);
+    const BtnManager& bar = *BtnManager::Instance();
+    const auto picture = [](const Button* button) {
+        return button->node().FindInChildren<Image>()->sprite();
+    };
+    ASSERT_EQ((std::set<SpritePtr>{bar.Rot_Spr, bar.Move_Spr, bar.Add_Spr, bar.Des_Spr}.size()),
+              4u);
+    for (const auto* words : {&bar.LanguageE, &bar.LanguageC}) {
+        ASSERT_EQ((std::set<std::string>(words->begin() + 9, words->begin() + 13).size()), 4u);
+    }
+    const auto expectModes = [&](bool english, const std::string& when) {
+        const std::vector<std::string>& words = english ? bar.LanguageE : bar.LanguageC;
+        const bool pans = game().Move() != 0, removes = game().IsBuild != 0;
+        EXPECT_EQ(picture(bar.Move_But), pans ? bar.Move_Spr : bar.Rot_Spr) << when;
+        EXPECT_EQ(bar.MoveLanguage->text(), words.at(pans ? 10 : 9)) << when;
+        EXPECT_EQ(picture(bar.Add_Btn), removes ? bar.Des_Spr : bar.Add_Spr) << when;
+        EXPECT_EQ(bar.Text_Add->text(), words.at(removes ? 12 : 11)) << when;
+    };
+    FrameManager& frames = Find<FrameManager>();
+    const auto showBuildFrame = [&](bool shown) {
+        frames.SetActiveFrame(shown);
+        RunSeconds(1);
+    };
+    showBuildFrame(true);
+
+    // From panning and adding, every pairing of the two modes, and back.
+    const std::pair<const Button*, std::array<int, 2>> presses[] = {{bar.Move_But, {0, 0}},
+                                                                    {bar.Add_Btn, {0, 1}},
+                                                                    {bar.Move_But, {1, 1}},
+                                                                    {bar.Add_Btn, {1, 0}}};
+    for (const bool english : {true, false}) {
+        const std::string language = english ? "English" : "Chinese";
+        if (!english) {
+            showBuildFrame(false);
+            OpenPanel(Panel::Settings);
+            Press(Find<SetManager>().Chinese_Btn);
+            ClosePanel(Panel::Settings);
+            showBuildFrame(true);
+        }
+        ASSERT_EQ(game().Move(), 1);
+        ASSERT_EQ(game().IsBuild, 0);
+        expectModes(english, language + " at first");
+        for (const auto& [button, modes] : presses) {
+            Press(button);
+            ASSERT_EQ(game().Move(), modes[0]);
+            ASSERT_EQ(game().IsBuild, modes[1]);
+            expectModes(english, fmt::format("{} {} {}", language, modes[0], modes[1]));
+        }
+    }
+}
+
+// What each of the host's messages does with the pending reward, the log and the colours that
+// videos pay for. Colour 9 is due: its counter stands at its price.
+TEST_F(Rewards, EachMessageOfTheHostHasItsEffect) {
+    struct Row {
+        std::string message;
+        std::vector<std::string> logged;
+        bool pays;
+    };
+    const Row rows[] = {
+        {"OnTestCall", {"succes testing"}, false},
+        {"OnRewardCall", {}, false},
+        {"OnFailure", {"激励回调成功，不可发放奖励，param：flag"}, false},
+        {"OnReward", {"激励回调成功，可发放奖励，param：flag"}, true},
+    };
+    Preferences::SetInt("AdsCount0", 5);
+    PlayInTownOf(15);
+    AndroidAdLib& adverts = *AndroidAdLib::Instance();
+    const std::string receiver = Find<AndroidCustomAPI>().node().name();
+    int paid = 0;
+    for (const Row& row : rows) {
+        adverts.action = [&paid] { ++paid; };
+        log.infos.clear();
+        HostBridge::SendMessage(receiver, row.message, "flag");
+        Rest();
+        EXPECT_EQ(log.infos, row.logged) << row.message;
+        EXPECT_EQ(paid, row.pays) << row.message;
+        EXPECT_EQ(adverts.action == nullptr, row.pays) << row.message << " keeps it pending";
+        EXPECT_EQ(game().Get_ColorPrefs(9), row.pays) << row.message;
+        EXPECT_EQ(Shows(Message::Received), row.pays) << row.message;
+        EXPECT_EQ(game().Pickers[12]->activeSelf(), row.pays) << row.message;
+    }
+}
+
+// A box that was last opened, and offered the triple claim, shows the next milestone closed and
+// with the doubled claim: the scales, the words, the icon and what the video pays are its own.
+TEST_F(Rewards, AReusedMilestoneBoxStartsClosedAndOffersTheDoubleClaim) {
+    struct Row {
+        int count;
+        bool english;
+        std::string amount, doubleClaim;
+        bool shells;
+        int iconSize, anim, coins, shellsPaid;
+    };
+    const Row rows[] = {
+        {50, true, "X150", "DoubleClaim", false, 100, 1, 300, 0},
+        {20, false, "X1", "双倍领取", true, 200, 0, 0, 2},
+    };
+    PlayInTownOf(15);
+    const HintManager& hints = *HintManager::Instance();
+    const Node* reused = nullptr;
+    int count = 50;
+    // Leaves a box open that offered the triple claim; it is claimed plainly.
+    const auto openATripleBox = [&] {
+        game().Set_Language(1);
+        for (bool tripled = false; !tripled;) {
+            count += 50;
+            ASSERT_LT(count, 5000);
+            game().Set_Grade(count);
+            RunFrames();
+            reused = &hints.node().lastChild();
+            tripled = reused->Get<BkManager>().Double_Bool;
+            OpenMilestoneBox();
+            Press("Claim");
+        }
+    };
+    for (const Row& row : rows) {
+        openATripleBox();
+        game().Set_Language(row.english);
+        const int coins = game().Cion(), shells = game().Shell();
+        game().Set_Grade(row.count);
+        RunFrames();
+        BkManager& box = hints.node().lastChild().Get<BkManager>();
+        ASSERT_EQ(&box.node(), reused) << row.count;
+        EXPECT_EQ(box.HintTrans->localScale(), float3(0)) << row.count;
+        EXPECT_EQ(box.BkAmim->node().localScale(), float3(1)) << row.count;
+        EXPECT_FALSE(box.Double_Bool) << row.count;
+        EXPECT_EQ(box.DoubleText->text(), row.doubleClaim) << row.count;
+        EXPECT_EQ(box.CountText->text(), row.amount) << row.count;
+        EXPECT_EQ(box.BkAmim->GetInteger("Set_Int"), row.anim) << row.count;
+        EXPECT_EQ(box.HintBkAmim->enabled(), row.shells) << row.count;
+        const Image& icon = box.HintBkAmim->node().Get<Image>();
+        EXPECT_EQ(icon.sprite(), row.shells ? box.ShellSpr : box.Spr) << row.count;
+        EXPECT_EQ(icon.rectTransform().sizeDelta(), float2(row.iconSize)) << row.count;
+
+        Press(box.BkAmim->node());
+        RunSeconds(0.4f);
+        WaitForNextVideo();
+        Press(box.DoubleBtn);
+        FinishVideo();
+        EXPECT_EQ(game().Cion() - coins, row.coins) << row.count;
+        EXPECT_EQ(game().Shell() - shells, row.shellsPaid) << row.count;
+    }
+}
+
+// Each situation that the game tells in a dialog, with the dialog's kind and the numbers of its
+// texts in order: the caption of its first button, the message, and the caption of its confirm
+// button where it has one. The texts are those of the message tables, in either language.
+TEST_F(Rewards, EachSituationShowsItsDialogWithItsNumberedTexts) {
+    using Numbers = std::vector<int>;
+    struct Row {
+        std::string situation;
+        std::function<void()> bringAbout;
+        std::string kind;
+        Numbers texts;
+    };
+    PutTown("Town1.zelb", 21);
+    HintManager* hints = nullptr;
+    const auto confirm = [&] { Press(hints->node().lastChild().Get<HintCtrl>().Btn_Hint); };
+    const auto shop = [] { return ShopManager::Instance(); };
+    const auto openTab = [&](ShopManager::Tab tab) {
+        OpenPanel(Panel::Shop);
+        Press(shop()->Toggles[tab]->node());
+    };
+    // The gallery card of that sample town, in sight.
+    const auto sample = [&](int number) -> ShellManagwe& {
+        openTab(ShopManager::kGalleryTab);
+        EXPECT_TRUE(RunUntil([&] { return !shop()->JzText->activeSelf(); }));
+        const auto& cards = shop()->saveCards;
+        const auto card = std::ranges::find(cards, number, &ShellManagwe::TransId);
+        const float depth = (card - cards.begin()) / 2 / ((cards.size() - 1) / 2.0f);
+        shop()->Trans->FindInParents<ScrollView>()->SetVerticalNormalizedPosition(1 - depth);
+        RunFrames();
+        return **card;
+    };
+    const auto openCard = [&] {
+        OpenPanel(Panel::Towns);
+        return CardOf(townName());
+    };
+    const auto typeName = [&](const std::string& name) {
+        Press(openCard()->field);
+        Input::Push(TextTyped{name});
+        PressKey("return");
+        Rest();
+    };
+    const auto claimDay = [&](int day, bool colorOwned = false) {
+        OpenSignInDay(day);
+        Preferences::SetInt("Color3", colorOwned);
+        OpenPanel(Panel::SignIn);
+        Press(Find<SignManager>().Receive_Btn);
+    };
+    const auto spinTo = [&](float angle) {
+        game().Turntable_Free = 1;
+        OpenPanel(Panel::Wheel);
+        TurntableManager& wheel = Find<TurntableManager>();
+        Press(wheel.Turntab_Btn);
+        wheel.Trans->SetLocalRotation(EulerRotation({0, 0, angle}));
+        wheel.RotateSpeed = 1;
+        RunFrames();
+    };
+    const auto withCoins = [](int coins) { Preferences::SetInt("Cion", coins); };
+
+    const Row rows[] = {
+        {"a tap beyond the block limit",
+         [&] {
+             Preferences::SetInt("ArchitectureLimit", 15);
+             TapOnSquare(1);
+             Preferences::DeleteKey("ArchitectureLimit");
+         },
+         "TurntableHint",
+         {19, 7, 18}},
+        {"a tap beyond the height limit",
+         [&] {
+             Preferences::SetInt("HeightLimit", 1);
+             TapOnSquare(1);
+             Preferences::DeleteKey("HeightLimit");
+         },
+         "TurntableHint",
+         {19, 6, 18}},
+        {"no network for a video",
+         [&] {
+             Network::Instance()->scripted = false;
+             GameManager::Get_NetAvailable();
+             Network::Instance()->scripted = true;
+             RunFrames();
+         },
+         "HintScene",
+         {0, 8}},
+        {"the card of the open town", [&] { Press(openCard()); }, "HintScene", {0, 1}},
+        {"a town to delete", [&] { Press(openCard()->Btn); }, "TurntableHint", {19, 20, 18}},
+        {"the open town to delete",
+         [&] {
+             Press(openCard()->Btn);
+             confirm();
+         },
+         "HintScene",
+         {0, 21}},
+        {"a name of other characters", [&] { typeName("a-b"); }, "HintScene", {0, 22}},
+        {"a name too long", [&] { typeName("abcde"); }, "HintScene", {0, 23}},
+        {"a new town", [&] { game().file->AskNewTown(); }, "TurntableHint", {16, 17, 15}},
+        {"a new town saving the old one",
+         [&] {
+             game().file->AskNewTown();
+             confirm();
+         },
+         "HintScene",
+         {0, 5}},
+        {"a new town without a free slot",
+         [&] {
+             Preferences::SetInt("CardSlot", 1);
+             ASSERT_TRUE(Add(kSquare, 1));
+             Settle();
+             game().file->AskNewTown();
+             confirm();
+             Preferences::DeleteKey("CardSlot");
+         },
+         "TurntableHint",
+         {19, 31, 18}},
+        {"a colour earned by videos",
+         [&] {
+             Preferences::SetInt("AdsCount0", 5);
+             Preferences::DeleteKey("Color9");
+             FinishVideo();
+         },
+         "ColorHint",
+         {12, 3}},
+        {"a gift claimed already",
+         [&] {
+             OpenPanel(Panel::SignIn);
+             Press(Find<SignManager>().Receive_Btn);
+         },
+         "HintScene",
+         {0, 2}},
+        {"every gift claimed", [&] { claimDay(8); }, "HintScene", {0, 24}},
+        {"a gift of one reward", [&] { claimDay(1); }, "Hint", {0, 3}},
+        {"a gift of two rewards", [&] { claimDay(3); }, "HintSign", {0, 3}},
+        {"a gift with a colour", [&] { claimDay(6); }, "ColorHint", {0, 3}},
+        {"a gift with a colour owned already", [&] { claimDay(6, true); }, "Hint", {0, 3}},
+        {"a colour for too few coins",
+         [&] {
+             withCoins(0);
+             openTab(ShopManager::kColorTab);
+             Preferences::DeleteKey("Color0");
+             Press(*shop()->ColorFrame[0]);
+         },
+         "TurntableHint",
+         {11, 9, 10}},
+        {"a colour bought",
+         [&] {
+             withCoins(500);
+             openTab(ShopManager::kColorTab);
+             Preferences::DeleteKey("Color0");
+             Press(*shop()->ColorFrame[0]);
+         },
+         "ColorHint",
+         {12, 3}},
+        {"a colour owned already",
+         [&] {
+             openTab(ShopManager::kColorTab);
+             Preferences::SetInt("Color0", 1);
+             Press(*shop()->ColorFrame[0]);
+             Preferences::DeleteKey("Color0");
+         },
+         "HintScene",
+         {0, 14}},
+        {"height bought",
+         [&] {
+             withCoins(100);
+             openTab(ShopManager::kCoinTab);
+             Press(shop()->Height_Btn);
+         },
+         "Hint",
+         {0, 4}},
+        {"blocks bought",
+         [&] {
+             withCoins(200);
+             openTab(ShopManager::kCoinTab);
+             Press(shop()->Architecture_Btn);
+         },
+         "Hint",
+         {0, 25}},
+        {"a sample town for too few shells",
+         [&] {
+             Preferences::SetInt("Shell", 0);
+             Preferences::DeleteKey("Shell1");
+             Press(sample(1).Set_Btn);
+         },
+         "TurntableHint",
+         {11, 26, 27}},
+        {"a sample town to unlock",
+         [&] {
+             Preferences::SetInt("Shell", 999);
+             Preferences::DeleteKey("Shell1");
+             Press(sample(1).Set_Btn);
+         },
+         "TurntableHint",
+         {19, 28, 12}},
+        {"a sample town to go to",
+         [&] {
+             Preferences::SetInt("Shell1", 1);
+             Press(sample(1).Set_Btn);
+         },
+         "TurntableHint",
+         {19, 29, 30}},
+        {"the sample town that is open",
+         [&] {
+             Press(sample(1).Set_Btn);
+             confirm();
+             Press(sample(1).Set_Btn);
+             confirm();
+         },
+         "HintScene",
+         {0, 1}},
+        {"a sample town to preview after a video",
+         [&] { Press(sample(12).Preview_Btn); },
+         "ShopHint",
+         {19, 32, 18}},
+        {"coins from the wheel", [&] { spinTo(10); }, "Hint", {0, 3}},
+    };
+    for (const bool english : {true, false}) {
+        for (const char* key : {"Cion", "Shell", "HeightLimit", "ArchitectureLimit", "CardSlot"}) {
+            Preferences::DeleteKey(key);
+        }
+        Preferences::SetString("Language", english ? "English" : "Chinese");
+        PlayInTownOf(15);
+        hints = HintManager::Instance();
+        const std::vector<std::string> messages =
+            LoadMessages(english ? "text/messages_en.txt" : "text/messages_zh.txt");
+        for (const Row& row : rows) {
+            const std::string when =
+                fmt::format("{} in {}", row.situation, english ? "English" : "Chinese");
+            row.bringAbout();
+            // A confirm button that opens the next dialog closes its own after it, and the manager
+            // then forgets the dialog it last opened.
+            const Node& shown = hints->node().lastChild();
+            ASSERT_TRUE(shown.activeSelf()) << when;
+            const HintCtrl& dialog = shown.Get<HintCtrl>();
+            EXPECT_EQ(shown.name(), row.kind) << when << ": " << dialog.texts.at(1)->text();
+            ASSERT_GE(dialog.texts.size(), row.texts.size()) << when;
+            for (size_t i = 0; i < row.texts.size(); ++i) {
+                EXPECT_EQ(dialog.texts[i]->text(), messages.at(row.texts[i])) << when << " " << i;
+            }
+            for (Node& shown : hints->node().children()) {
+                if (shown.activeSelf()) hints->Des_Obj(shown);
+            }
+            for (const Panel panel :
+                 {Panel::Settings, Panel::Shop, Panel::SignIn, Panel::Towns, Panel::Wheel}) {
+                if (IsOpen(panel)) PanelCtrl::Instance()->RemoveSetFrame(panel);
+            }
+            Rest();
+        }
+        // The wheel's gift is drawn: each of its four dialogs comes up within a few spins.
+        const std::set<std::pair<std::string, Numbers>> gifts = {
+            {"Hint", {0, 3}}, {"Hint", {0, 4}}, {"Hint", {0, 25}}, {"ColorHint", {0, 3}}};
+        std::set<std::pair<std::string, Numbers>> given;
+        for (int spin = 0; spin < 80 && given.size() < gifts.size(); ++spin) {
+            spinTo(120);
+            Node& shown = hints->node().lastChild();
+            const HintCtrl& dialog = shown.Get<HintCtrl>();
+            Numbers numbers;
+            for (const int i : {0, 1}) {
+                const auto number = std::ranges::find(messages, dialog.texts[i]->text());
+                numbers.push_back(number - messages.begin());
+            }
+            given.emplace(shown.name(), numbers);
+            hints->Des_Obj(shown);
+        }
+        EXPECT_EQ(given, gifts) << (english ? "English" : "Chinese");
+        Quit();
     }
 }
 

@@ -86,6 +86,47 @@ TEST_F(StartingOver, ATownFromThePanelEndsTheSampleModeAndTheRemoving) {
     EXPECT_FALSE(game().Hint);
 }
 
+// A sample town that is gone to, not previewed, brings its own allowances: as many blocks as it
+// has and its own height, whatever the town before it had, and whether or not that was a preview.
+TEST_F(StartingOver, GoingToASampleTownGivesItTheAllowancesOfItsOwn) {
+    struct Row {
+        std::string from;
+        std::function<void()> before;
+        int sample;
+    };
+    Preferences::SetInt("Shell1", 1);
+    Play();
+    const auto goTo = [&](int sample) {
+        Press(Sample(sample).Set_Btn);
+        Answer(Message::AskGoToTown, "Set sail");
+        RunSeconds(3);
+    };
+    const Row rows[] = {
+        {"a town of its own", [] {}, 0},
+        {"a sample town built on",
+         [&] {
+             ASSERT_TRUE(Add(kSquare, 1));
+             Settle();
+         },
+         1},
+        {"a preview", [&] { Press(Sample(2).Preview_Btn); }, 0},
+    };
+    for (const Row& row : rows) {
+        row.before();
+        goTo(row.sample);
+        const int blocks = row.sample == 0 ? kCheapSample : kSampleBlocks + row.sample;
+        const Vellmark::SaveData town = TownOf(blocks);
+        const int height = std::ranges::max(town.corners, {}, &Vellmark::SaveData::C::count).count;
+        EXPECT_EQ(townName(), fmt::format("Qmf{}.Qmf", row.sample)) << row.from;
+        EXPECT_FALSE(game().Preview) << row.from;
+        EXPECT_TRUE(game().TemmporaryBool) << row.from;
+        EXPECT_EQ(game().TemporaryQuantity, blocks) << row.from;
+        EXPECT_EQ(game().TemporaryHeight, height) << row.from;
+        EXPECT_EQ(BlockLabel(), fmt::format("{}/{}", blocks, 30 + blocks)) << row.from;
+        EXPECT_EQ(HeightLabel(), fmt::format("{}/{}", height, 10 + height)) << row.from;
+    }
+}
+
 // The run's own fields start anew; the stored switches are shown as they were left.
 TEST_F(StartingOver, ANewStartForgetsTheRunAndShowsTheStoredSwitches) {
     Preferences::DeleteKey("Collection");
