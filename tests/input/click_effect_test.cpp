@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "economy/game_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/gfx/material.h"
+#include "engine/gfx/texture.h"
 #include "engine/particles/particle_system.h"
 #include "graph/graph.h"
 #include "input/audio_source_pool.h"
@@ -122,6 +124,79 @@ TEST_F(ClickEffectTest, QuickAddsRiseInPitchAndRemovalsFall) {
     for (const float pitch : {1.52f, 1.2f, 0.88f, 0.56f}) expectPitch(false, pitch);
     Record(5);
     expectPitch(false, 1.2f);
+}
+
+// In slow motion, a run of quick adds and then quick removals, after a pause, on quays and above
+// them. The pop runs to and fro along the triangle wave from 0.4 to 2, folding at either end; a
+// quay adds a splash at sea level.
+TEST_F(ClickEffectTest, EachClickLendsItsSoundsTheirClipVolumePitchAndPlace) {
+    constexpr float kSlow = 0.5f;
+    Time::SetTimeScale(kSlow);
+    std::vector<AudioSource*> sources;
+    world().audioSourcePool->node().CollectInChildren(sources);
+    ASSERT_EQ(sources.size(), 16u);
+    struct Case {
+        bool add;
+        float pitch;
+    };
+    const Case cases[] = {
+        {true, 1.2f},   {true, 1.52f},  {true, 1.84f},  {true, 1.84f}, {true, 1.52f},
+        {true, 1.2f},   {true, 0.88f},  {true, 0.56f},  {true, 0.56f}, {true, 0.88f},
+        {false, 0.56f}, {false, 0.56f}, {false, 0.88f}, {false, 1.2f}, {false, 1.52f},
+        {false, 1.84f}, {false, 1.84f}, {false, 1.52f}, {false, 1.2f},
+    };
+    const auto lent = [&](const std::vector<AudioClipPtr>& clips) {
+        std::vector<const AudioSource*> found;
+        for (const AudioSource* source : sources) {
+            if (source->volume >= 0 && std::ranges::count(clips, source->clip)) {
+                found.push_back(source);
+            }
+        }
+        return found;
+    };
+    constexpr float2 kPlace{2, 5};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "click " << i);
+        const int height = 3 * static_cast<int>(i % 2);
+        for (AudioSource* source : sources) source->volume = -1;
+        effect.Click(cases[i].add, kPlace, height, VoxelType::Red);
+
+        const auto pops = lent(effect.addClips);
+        ASSERT_EQ(pops.size(), 1u);
+        EXPECT_EQ(pops[0]->volume, 0.4f);
+        EXPECT_NEAR(pops[0]->pitch, cases[i].pitch * kSlow, 1e-4f);
+        EXPECT_EQ(pops[0]->node().position(), float3(kPlace.x, height + 0.5f, kPlace.y));
+
+        const auto splashes = lent(effect.splashClips);
+        ASSERT_EQ(splashes.size(), height == 0 ? 1u : 0u);
+        for (const AudioSource* splash : splashes) {
+            EXPECT_EQ(splash->volume, 1);
+            EXPECT_GE(splash->pitch, 0.5f);
+            EXPECT_LE(splash->pitch, 0.8f);
+            EXPECT_EQ(splash->node().position(), float3(kPlace.x, 0, kPlace.y));
+        }
+        RunSeconds(0.2f);
+    }
+}
+
+// The red of the chips and of the dust is the block type's column in the table of block colours.
+TEST_F(ClickEffectTest, EveryTypeTintsTheChipsAndDustByItsColumn) {
+    const auto columns = static_cast<float>(world().materialMaster->materialTexture->width());
+    const auto rest = [](const ParticleSystem* system) {
+        return float3(system->startColor.g, system->startColor.b, system->startColor.a);
+    };
+    const float3 chipsRest = rest(effect.particle), dustRest = rest(effect.dust);
+    for (int type = 0; type <= static_cast<int>(VoxelType::Empty); ++type) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        effect.Click(true, {0, 0}, 2, static_cast<VoxelType>(type));
+        for (const ParticleSystem* system : {effect.particle, effect.dust}) {
+            EXPECT_FLOAT_EQ(system->startColor.r, static_cast<float>(type) / columns);
+            EXPECT_EQ(rest(system), system == effect.dust ? dustRest : chipsRest);
+        }
+        effect.particle->startColor.r = -1;
+        effect.Click(false, {0, 0}, 2, static_cast<VoxelType>(type));
+        EXPECT_EQ(effect.particle->startColor.r, -1) << "the same type again leaves it be";
+    }
 }
 
 TEST_F(ClickEffectTest, ChipsAreHeardOnTheTownAndInTheSeaButNotOnTheNewestBlock) {

@@ -8,6 +8,7 @@
 #include "input/focus.h"
 #include "input/hover_data.h"
 #include "support/test_world.h"
+#include "world/maker.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ protected:
         RunSeconds(1);
     }
     void PointAt(float3 worldPos) { MoveMouse(ScreenPos(worldPos)); }
+    MeshCollider& ColliderAt(int height) {
+        return graph().FindVoxel(kHere, height)->node().Get<MeshCollider>();
+    }
 
     const HoverData& hover = *world().hoverData;
 };
@@ -107,6 +111,78 @@ TEST_F(HoverTest, SomethingOnTheLastClickLayerShieldsWhatIsBehindIt) {
     shield.Add<BoxCollider>();
     world().hoverData->SetHover(ScreenPos(float3(0)));
     EXPECT_FALSE(hover.validAdd || hover.validRemove);
+}
+
+// Each pointing leaves every field with something to let go of: a side with its wedge and a height
+// above the sea, or the sea beside a quay whose next place is taken. An undo then leaves nothing to
+// add or remove, and pointing at what holds no block sets every field back as a pointing begins.
+TEST_F(HoverTest, AnUndoAndAPointingAnewLetGoOfAllThatWasPointedAt) {
+    constexpr int2 kNextDoor{9, 0};
+    ASSERT_TRUE(Add(kHere, 0) && Add(kHere, 1) && Add(kNextDoor, 0));
+    Settle();
+    const float3 center = BlockCenter(kHere, 1);
+    Node& shield = root().AddChild();
+    shield.SetLayer(LayerNamed("LastClick"));
+    auto& shieldCollider = shield.Add<BoxCollider>();
+    shieldCollider.SetBox(center, float3(3));
+    const auto pointAtSide = [&](int2 neighbour) {
+        const float3 way = BlockCenter(neighbour, 1) - center;
+        LookFrom(way, 0.3f);
+        PointAt(center + way * 0.4f);
+        ASSERT_EQ(hover.dstHeight, 1);
+    };
+    const auto pointAtSea = [&] {
+        LookFrom(kForward, 1);
+        for (const int height : {0, 1}) ColliderAt(height).SetEnabled(false);
+        PointAt(Lerp(BlockCenter(kHere, 0), BlockCenter(kNextDoor, 0), 0.15f) - 0.5f * kUp);
+        for (const int height : {0, 1}) ColliderAt(height).SetEnabled(true);
+        ASSERT_TRUE(hover.occupied);
+    };
+    const std::function<void()> pointings[] = {[&] {
+                                                   pointAtSide({0, -9});
+                                               },
+                                               [&] {
+                                                   pointAtSide({-9, 9});
+                                               },
+                                               [&] { pointAtSide(kNextDoor); }, pointAtSea};
+    const auto expectNoVert = [](const Quads::Vert& vert) {
+        EXPECT_EQ(vert.hexPos, int2(0));
+        EXPECT_EQ(vert.planePos, float2(0));
+        EXPECT_EQ(vert.quadCount, -1);
+        EXPECT_EQ(vert.angle, 0);
+    };
+    int sides = 0;
+    for (size_t i = 0; i < std::size(pointings); ++i) {
+        SCOPED_TRACE(testing::Message() << "pointing " << i);
+        const auto point = [&] {
+            shieldCollider.SetEnabled(false);
+            pointings[i]();
+            ASSERT_TRUE(hover.validRemove && hover.voxel);
+            ASSERT_NE(hover.dstVert.hexPos, hover.srcVert.hexPos);
+            ASSERT_TRUE(hover.srcVert.validPosition() && hover.dstVert.validPosition());
+        };
+        point();
+        sides += hover.side;
+        world().maker->Undo();
+        EXPECT_EQ(hover.voxel, nullptr);
+        EXPECT_EQ(hover.srcVert.quadCount, -1);
+        EXPECT_EQ(hover.dstVert.quadCount, -1);
+        EXPECT_FALSE(hover.validAdd || hover.validRemove);
+        world().maker->Redo();
+        Settle();
+
+        point();
+        shieldCollider.SetEnabled(true);
+        world().hoverData->SetHover(ScreenPos(center));
+        EXPECT_EQ(hover.voxel, nullptr);
+        expectNoVert(hover.srcVert);
+        expectNoVert(hover.dstVert);
+        EXPECT_EQ(hover.dstHeight, 0);
+        EXPECT_EQ(hover.side, 0);
+        EXPECT_FALSE(hover.occupied);
+        EXPECT_FALSE(hover.validAdd || hover.validRemove);
+    }
+    EXPECT_GT(sides, 0) << "some wedge to set back";
 }
 
 class HighlightTest : public testing::Test, public TestWorld {
