@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "content/default_town.h"
@@ -156,6 +158,50 @@ TEST_F(TownPicturesTest, AScreenshotNeverReplacesAnother) {
     for (int i = 0; i < 11; ++i) Shoot(Format::Png, &frame, {8, 8});
     EXPECT_EQ(Screenshots(".png").size(), 10u);
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+// The clock stands still, so each screenshot starts from the same number: the first name is the
+// number stirred once, less one, and each taken name leads to the next by one more stir.
+TEST_F(TownPicturesTest, EachTakenNameLeadsToTheNextByStirringItsNumberOnce) {
+    const auto stir = [](uint32_t n) {
+        n ^= n << 13;
+        n ^= n >> 17;
+        n ^= n << 5;
+        return n;
+    };
+    auto& frame = root().AddChild().Add<RectTransform>();
+    std::set<std::string> before;
+    std::vector<uint32_t> numbers;
+    for (int i = 0; i < 4; ++i) {
+        Shoot(Format::Jpg, &frame, {8, 8});
+        for (const Files::Entry& entry : Files::List(folder, ".jpg")) {
+            const std::string stem = entry.path.stem().string();
+            if (!before.insert(stem).second) continue;
+            numbers.push_back(static_cast<uint32_t>(std::stoul(stem.substr(stem.find('-') + 1))));
+        }
+        ASSERT_EQ(numbers.size(), static_cast<size_t>(i + 1));
+    }
+    for (size_t i = 1; i < numbers.size(); ++i) {
+        EXPECT_EQ(numbers[i], stir(numbers[i - 1] + 1) - 1) << i;
+    }
+}
+
+TEST(SaveCameraTest, TheStoredPictureIsAThirdOfTheScreenRoundedDown) {
+    TestWorld test;
+    const std::pair<int2, int2> sizes[] = {{{1920, 1080}, {640, 360}},
+                                           {{1000, 600}, {333, 200}},
+                                           {{400, 241}, {133, 80}},
+                                           {{1001, 1001}, {333, 333}},
+                                           {{5, 3}, {1, 1}}};
+    for (const auto& [screen, picture] : sizes) {
+        Display::Instance()->Resize(screen);
+        test.RunFrames();
+        SaveData town;
+        test.world().PopulateSaveData(town);
+        const Picture stored = DecodePicture(town.smallJpg).value();
+        EXPECT_EQ(int2(stored.width(), stored.height()), picture) << screen.x << " x " << screen.y;
+        EXPECT_EQ(town.bigJpg, town.smallJpg);
+    }
 }
 
 TEST_F(TownPicturesTest, AFailedScreenshotIsLoggedAndLeavesNoFile) {
