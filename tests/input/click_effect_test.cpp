@@ -8,6 +8,7 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/texture.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "graph/graph.h"
 #include "input/audio_source_pool.h"
 #include "input/click_particle_sound.h"
@@ -239,6 +240,88 @@ TEST_F(ClickEffectTest, AFlurryNeverClipsAndTheSwitchSilencesAllButTheSight) {
 
     GameManager::Instance()->Set_Sound(1);
     EXPECT_EQ(flurry(), 0);
+}
+
+// One contact report of the chips, on the town or in the sea, is heard for its fastest chip alone,
+// at its place and as loud as its speed over 50, once that is faster than the slowest heard.
+TEST_F(ClickEffectTest, TheFastestChipOfAContactIsHeardAsLoudAsItsSpeedOverFifty) {
+    auto& sound = effect.particle->node().Get<ClickParticleSound>();
+    world().groundClicker->lastAddedVoxel = nullptr;
+    Collider* quay = &graph().FindVoxel(kHere, 0)->node().Get<MeshCollider>();
+    std::vector<AudioSource*> sources;
+    world().audioSourcePool->node().CollectInChildren(sources);
+    struct Case {
+        bool inTheSea;
+        std::vector<float> speeds;
+        float lowestSpeed;
+        int heard;  // the index of the chip heard, or -1
+        float volume;
+    };
+    const Case cases[] = {
+        {false, {20}, 10, 0, 0.4f},        {false, {12, 35, 20}, 10, 1, 0.7f},
+        {false, {50, 3}, 10, 0, 1},        {false, {4, 10.5f}, 10, 1, 0.21f},
+        {false, {10}, 10, -1, 0},          {false, {9, 10, 2}, 10, -1, 0},
+        {false, {8}, 5, 0, 0.16f},         {true, {30}, 10, 0, 0.6f},
+        {true, {11, 40, 39}, 10, 1, 0.8f}, {true, {10, 10}, 10, -1, 0},
+        {true, {6, 4}, 5, 0, 0.12f},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const Case& row = cases[i];
+        sound.lowestSpeed = row.lowestSpeed;
+        std::vector<ParticleContact> contacts;
+        for (size_t k = 0; k < row.speeds.size(); ++k) {
+            const float3 point(static_cast<float>(k), 1, 2);
+            contacts.push_back({quay, point, row.speeds[k] * float3(0.6f, -0.8f, 0)});
+        }
+        for (AudioSource* source : sources) source->volume = -1;
+        if (row.inTheSea) {
+            effect.particle->enteredTrigger(contacts);
+        } else {
+            effect.particle->collided(contacts);
+        }
+
+        std::vector<const AudioSource*> lent;
+        for (const AudioSource* source : sources) {
+            if (source->volume >= 0) lent.push_back(source);
+        }
+        ASSERT_EQ(lent.size(), row.heard < 0 ? 0u : 1u);
+        if (row.heard < 0) continue;
+        EXPECT_NEAR(lent[0]->volume, row.volume, 1e-5f);
+        EXPECT_EQ(lent[0]->node().position(), contacts[row.heard].point);
+        const auto& clips = row.inTheSea ? sound.splashClips : sound.debrisClips;
+        EXPECT_EQ(std::ranges::count(clips, lent[0]->clip), 1);
+    }
+}
+
+// Each chip sound has its own pitch, drawn from 0.5 to 1.5 and scaled by the time scale.
+TEST_F(ClickEffectTest, ChipSoundsArePitchedAtRandomAcrossTheirRangeTimesTheTimeScale) {
+    constexpr float kSlow = 0.4f;
+    Time::SetTimeScale(kSlow);
+    world().groundClicker->lastAddedVoxel = nullptr;
+    Collider* quay = &graph().FindVoxel(kHere, 0)->node().Get<MeshCollider>();
+    const std::vector<ParticleContact> contacts = {{quay, float3(0, 1, 0), float3(0, -20, 0)}};
+    float lowest = 2, highest = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 2 == 0) {
+            effect.particle->collided(contacts);
+        } else {
+            effect.particle->enteredTrigger(contacts);
+        }
+        // The pool lends its sources in turn: the one just lent comes round again after 16.
+        AudioSource* lent = nullptr;
+        for (int k = 0; k <= AudioSourcePool::kCopies; ++k) {
+            lent = &world().audioSourcePool->GetAudioSource();
+        }
+        const float pitch = lent->pitch / kSlow;
+        lowest = std::min(lowest, pitch);
+        highest = std::max(highest, pitch);
+    }
+    EXPECT_GE(lowest, 0.5f);
+    EXPECT_LE(highest, 1.5f);
+    // Of 300 draws, some come that close to either end, but for one seed in a billion.
+    EXPECT_LT(lowest, 0.6f);
+    EXPECT_GT(highest, 1.4f);
 }
 
 }  // namespace
